@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config          # the build
+    g++ cmake ninja-build pkg-config clang-format  # the build and its format check
     qt6-base-dev libjpeg-dev libxcb1-dev      # the libraries
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots

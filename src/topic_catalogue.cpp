@@ -6,6 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// clang-format off
 // Label, command, pane. On the page "Сервер" the labels run sl3, sl2, sl1, then sl4 to sl10; the
 // pane numbers need not follow the topic numbers.
 constexpr std::array topicTable{
@@ -77,6 +78,8 @@ constexpr std::array labelTable{
     "pl1"_L1, "pl2"_L1, "pl3"_L1, "pl4"_L1, "pl5"_L1, "pl6"_L1, "pl7"_L1, "pl8"_L1, "pl9"_L1, "pl10"_L1,
     "pl11"_L1, "pl12"_L1, "pl13"_L1, "pl14"_L1, "pl15"_L1, "pl16"_L1, "pl17"_L1, "pl18"_L1, "pl19"_L1, "pl20"_L1,
 };
+
+// clang-format on
 
 const std::array pageTable{
     CategoryPage{"Button2"_L1, faqLabels}, // "FAQ"

@@ -71,7 +71,8 @@ QCursor loadCursorFile(const QString &resourcePath)
 {
     QFile file(resourcePath);
     QPoint hotSpot;
-    const QImage image = file.open(QIODevice::ReadOnly) ? decodeTwoColourCursor(file.readAll(), &hotSpot) : QImage();
+    const QImage image =
+        file.open(QIODevice::ReadOnly) ? decodeTwoColourCursor(file.readAll(), &hotSpot) : QImage();
     if (image.isNull()) {
         qWarning("Cursor %s cannot be read", qPrintable(resourcePath));
         return QCursor(Qt::PointingHandCursor);

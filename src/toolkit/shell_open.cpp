@@ -21,7 +21,8 @@ bool endsLikeAProgram(const QString &host)
 QUrl webAddress(const QString &target)
 {
     const QString text = target.trimmed();
-    static const QRegularExpression scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scheme(QStringLiteral("^https?://"),
+                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bareHost(
         QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*"
                        "\\.[A-Za-z]{2,}(:[0-9]{1,5})?([/?#]\\S*)?$"));

@@ -3,8 +3,8 @@
 #include "cursor_file.h"
 #include "definition_font.h"
 
-#include <QHelpEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QProxyStyle>

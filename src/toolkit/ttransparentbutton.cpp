@@ -49,5 +49,6 @@ void TTransparentButton::paintEvent(QPaintEvent *)
     }
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(pressed ? rect().translated(1, 1) : rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(pressed ? rect().translated(1, 1) : rect(), Qt::AlignCenter | Qt::TextSingleLine,
+                     text());
 }

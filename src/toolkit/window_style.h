@@ -27,7 +27,7 @@ struct WindowParams
 {
     quint32 style = WindowStyle::OverlappedWindow;
     quint32 exStyle = 0;
-    QPoint position;  // outer top-left corner, screen coordinates
+    QPoint position; // outer top-left corner, screen coordinates
     QSize clientSize; // excludes frame and title bar
 };
 

@@ -7,6 +7,8 @@
 
 #include <iconv.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One row of article_shapes.tsv: what an article must look like.
@@ -37,7 +39,8 @@ QList<Shape> shapes()
     const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &row : rows.mid(1)) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        result.append({f[1], f[2], f[3], f[4].toInt(), f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt()});
+        result.append(
+            {f[1], f[2], f[3], f[4].toInt(), f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt()});
     }
     return result;
 }
@@ -130,14 +133,16 @@ private slots:
             QVERIFY2(lines.first().startsWith(shape.firstLine), qPrintable(lines.first()));
             QVERIFY(lines.first().size() > shape.firstLine.size());
         } else {
-            QVERIFY2(QRegularExpression(u"^https?://\\S+$"_qs).match(lines.first()).hasMatch(),
+            QVERIFY2(QRegularExpression(u"^https?://\\S+$"_s).match(lines.first()).hasMatch(),
                      qPrintable(lines.first()));
             QCOMPARE(lines.at(1), shape.firstLine);
         }
         for (const QString &line : lines) {
             QVERIFY2(line.isEmpty() || !line.trimmed().isEmpty(), "a line of nothing but blanks");
             for (QChar c : line)
-                QVERIFY2(inRepertoire(c), qPrintable(u"U+%1 in %2"_qs.arg(int(c.unicode()), 4, 16, QLatin1Char('0')).arg(line)));
+                QVERIFY2(
+                    inRepertoire(c),
+                    qPrintable(u"U+%1 in %2"_s.arg(int(c.unicode()), 4, 16, QLatin1Char('0')).arg(line)));
         }
     }
 
@@ -173,7 +178,7 @@ private slots:
         QCOMPARE(characters, 285787);
         QCOMPARE(blank, 732);
         QCOMPARE(tabs, 45);
-        const QSet<QString> tabbed{u"mf7"_qs, u"mp1"_qs, u"mp13"_qs, u"mp15"_qs, u"mp19"_qs, u"mp20"_qs, u"ms12"_qs};
+        const QSet<QString> tabbed{u"mf7"_s, u"mp1"_s, u"mp13"_s, u"mp15"_s, u"mp19"_s, u"mp20"_s, u"ms12"_s};
         QCOMPARE(withTabs, tabbed);
     }
 
@@ -186,7 +191,8 @@ private slots:
             for (const QString &line : articleLines(shape.key)) {
                 if (line.size() < 100)
                     continue;
-                QVERIFY2(!seen.contains(line), qPrintable(shape.key + u" and "_qs + seen.value(line) + u": "_qs + line));
+                QVERIFY2(!seen.contains(line),
+                         qPrintable(shape.key + u" and "_s + seen.value(line) + u": "_s + line));
                 seen.insert(line, shape.key);
             }
         }
@@ -196,8 +202,8 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("entry");
-        QTest::addRow("items") << u"mp5"_qs << u"^(\\d+) - (\\S.*\\S)$"_qs;
-        QTest::addRow("skills") << u"mp6"_qs << u"^(?:конецформыначалоформы)?(\\d+)=(\\S.*\\S)$"_qs;
+        QTest::addRow("items") << u"mp5"_s << u"^(\\d+) - (\\S.*\\S)$"_s;
+        QTest::addRow("skills") << u"mp6"_s << u"^(?:конецформыначалоформы)?(\\d+)=(\\S.*\\S)$"_s;
     }
 
     // One identifier and name per line, identifiers rising within each section, names never repeated.
@@ -206,7 +212,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, entry);
         const QRegularExpression pattern(entry);
-        const QRegularExpression generated(u"(Предмет|Item|Skill|Умение) \\d+$"_qs);
+        const QRegularExpression generated(u"(Предмет|Item|Skill|Умение) \\d+$"_s);
         qint64 previous = -1;
         int entries = 0;
         QSet<QString> names;

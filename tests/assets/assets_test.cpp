@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString resourcePath(const QString &relative)
@@ -87,15 +89,15 @@ void addPictureRows()
     QTest::addColumn<bool>("restarts");
     constexpr int baseline = 0xC0;
     constexpr int progressive = 0xC2;
-    QTest::addRow("menu background") << u"menu_background.jpg"_qs << progressive << QSize(690, 450) << false;
-    QTest::addRow("FAQ") << u"word_faq.jpg"_qs << baseline << QSize(83, 15) << false;
-    QTest::addRow("CLIENT") << u"word_client.jpg"_qs << baseline << QSize(83, 13) << false;
-    QTest::addRow("SERVER") << u"word_server.jpg"_qs << baseline << QSize(83, 15) << false;
-    QTest::addRow("OTHER 1") << u"word_other1.jpg"_qs << baseline << QSize(83, 15) << false;
-    QTest::addRow("OTHER 2") << u"word_other2.jpg"_qs << baseline << QSize(83, 15) << false;
-    QTest::addRow("ABOUT") << u"word_about.jpg"_qs << baseline << QSize(83, 19) << false;
-    QTest::addRow("banner") << u"banner.jpg"_qs << baseline << QSize(468, 60) << true;
-    QTest::addRow("about background") << u"about_background.jpg"_qs << baseline << QSize(690, 455) << true;
+    QTest::addRow("menu background") << u"menu_background.jpg"_s << progressive << QSize(690, 450) << false;
+    QTest::addRow("FAQ") << u"word_faq.jpg"_s << baseline << QSize(83, 15) << false;
+    QTest::addRow("CLIENT") << u"word_client.jpg"_s << baseline << QSize(83, 13) << false;
+    QTest::addRow("SERVER") << u"word_server.jpg"_s << baseline << QSize(83, 15) << false;
+    QTest::addRow("OTHER 1") << u"word_other1.jpg"_s << baseline << QSize(83, 15) << false;
+    QTest::addRow("OTHER 2") << u"word_other2.jpg"_s << baseline << QSize(83, 15) << false;
+    QTest::addRow("ABOUT") << u"word_about.jpg"_s << baseline << QSize(83, 19) << false;
+    QTest::addRow("banner") << u"banner.jpg"_s << baseline << QSize(468, 60) << true;
+    QTest::addRow("about background") << u"about_background.jpg"_s << baseline << QSize(690, 455) << true;
 }
 
 // The directory entry of an icon or cursor file and the bitmap header it points at.
@@ -222,7 +224,7 @@ private slots:
             if (littleWord(tiff, at) == 0x013B)
                 artist = QString::fromLatin1(tiff.mid(valueOffset, count - 1));
         }
-        QCOMPARE(artist, u"Tobrelin"_qs);
+        QCOMPARE(artist, u"Tobrelin"_s);
 
         // XMP: a well-formed packet with a title.
         const QByteArray xmp =
@@ -246,7 +248,7 @@ private slots:
 
     void backgroundScansBySpectralSelection()
     {
-        const JpegMarkers markers = readJpegMarkers(resourceBytes(u"pictures/menu_background.jpg"_qs));
+        const JpegMarkers markers = readJpegMarkers(resourceBytes(u"pictures/menu_background.jpg"_s));
         QCOMPARE(markers.scans.size(), 7);
         const JpegMarkers::Scan &dc = markers.scans.first();
         QCOMPARE(dc.componentIds.size(), 3);
@@ -285,19 +287,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("place");
-        QTest::addRow("FAQ") << u"word_faq.jpg"_qs << QPoint(300, 183);
-        QTest::addRow("CLIENT") << u"word_client.jpg"_qs << QPoint(300, 198);
-        QTest::addRow("SERVER") << u"word_server.jpg"_qs << QPoint(300, 211);
-        QTest::addRow("OTHER 1") << u"word_other1.jpg"_qs << QPoint(300, 226);
-        QTest::addRow("OTHER 2") << u"word_other2.jpg"_qs << QPoint(300, 241);
-        QTest::addRow("ABOUT") << u"word_about.jpg"_qs << QPoint(300, 256);
+        QTest::addRow("FAQ") << u"word_faq.jpg"_s << QPoint(300, 183);
+        QTest::addRow("CLIENT") << u"word_client.jpg"_s << QPoint(300, 198);
+        QTest::addRow("SERVER") << u"word_server.jpg"_s << QPoint(300, 211);
+        QTest::addRow("OTHER 1") << u"word_other1.jpg"_s << QPoint(300, 226);
+        QTest::addRow("OTHER 2") << u"word_other2.jpg"_s << QPoint(300, 241);
+        QTest::addRow("ABOUT") << u"word_about.jpg"_s << QPoint(300, 256);
     }
 
     void wordsMatchTheBackground()
     {
         QFETCH(QString, name);
         QFETCH(QPoint, place);
-        const QImage background = decodedPicture(u"menu_background.jpg"_qs);
+        const QImage background = decodedPicture(u"menu_background.jpg"_s);
         const QImage word = decodedPicture(name);
         const double atPlace = meanDifference(word, background, place);
         QVERIFY2(atPlace < 4, qPrintable(QString::number(atPlace)));
@@ -317,12 +319,12 @@ private slots:
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<double>("contrast");
         // Areas in picture coordinates; the about window shows its background from column 64.
-        const QString menu = u"menu_background.jpg"_qs;
+        const QString menu = u"menu_background.jpg"_s;
         QTest::addRow("forum links") << menu << QRect(96, 168, 158, 112) << QColor(0, 0, 255) << 4.5;
         QTest::addRow("topics") << menu << QRect(448, 152, 135, 157) << QColor(0, 0, 0) << 7.0;
         QTest::addRow("exit") << menu << QRect(320, 272, 49, 17) << QColor(128, 0, 0) << 4.5;
         QTest::addRow("credits") << menu << QRect(264, 424, 170, 14) << QColor(0, 0, 0) << 7.0;
-        QTest::addRow("about text") << u"about_background.jpg"_qs << QRect(64 + 16, 8, 545, 318)
+        QTest::addRow("about text") << u"about_background.jpg"_s << QRect(64 + 16, 8, 545, 318)
                                     << QColor(0, 0, 0) << 7.0;
     }
 
@@ -367,7 +369,7 @@ private slots:
     {
         QFETCH(int, bits);
         QFETCH(int, side);
-        const QByteArray file = resourceBytes(u"icons/tobrelin.ico"_qs);
+        const QByteArray file = resourceBytes(u"icons/tobrelin.ico"_s);
         QCOMPARE(littleWord(file, 2), 1);
         const QList<IconEntry> entries = iconEntries(file);
         QCOMPARE(entries.size(), 16);
@@ -394,7 +396,7 @@ private slots:
         QVERIFY(entry.offset + entry.bytes <= file.size());
 
         // Qt reads it with its mask: the corner is see-through, the middle solid.
-        QImageReader reader(resourcePath(u"icons/tobrelin.ico"_qs));
+        QImageReader reader(resourcePath(u"icons/tobrelin.ico"_s));
         QCOMPARE(reader.imageCount(), 16);
         QVERIFY(reader.jumpToImage(int(index)));
         const QImage image = reader.read();
@@ -406,14 +408,14 @@ private slots:
 
     void windowIconOffersTheSizes()
     {
-        const QList<QSize> sizes = QIcon(resourcePath(u"icons/tobrelin.ico"_qs)).availableSizes();
+        const QList<QSize> sizes = QIcon(resourcePath(u"icons/tobrelin.ico"_s)).availableSizes();
         for (int side : {16, 24, 32, 48, 64, 72, 96, 128})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
 
     void cursorFileHoldsTheHand()
     {
-        const QByteArray file = resourceBytes(u"cursors/hand.cur"_qs);
+        const QByteArray file = resourceBytes(u"cursors/hand.cur"_s);
         QCOMPARE(littleWord(file, CursorTypeField), 2);
         const QList<IconEntry> entries = iconEntries(file);
         QCOMPARE(entries.size(), 1);
@@ -426,7 +428,7 @@ private slots:
         QCOMPARE(entry.bytes, 40 + 8 + 2 * rowStride(32, 1) * 32);
 
         // Black and white only, and the hot spot on the black outline of the fingertip.
-        const QCursor cursor = loadCursorFile(resourcePath(u"cursors/hand.cur"_qs));
+        const QCursor cursor = loadCursorFile(resourcePath(u"cursors/hand.cur"_s));
         QCOMPARE(cursor.hotSpot(), QPoint(5, 0));
         const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(32, 32));
@@ -445,7 +447,7 @@ private slots:
     void unreadableCursorFallsBackToPointingHand_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray valid = resourceBytes(u"cursors/hand.cur"_qs);
+        const QByteArray valid = resourceBytes(u"cursors/hand.cur"_s);
         QTest::addRow("empty") << QByteArray();
         QTest::addRow("icon, not cursor") << withBytes(valid, CursorTypeField, QByteArray("\x01\x00", 2));
         QTest::addRow("no pictures") << withBytes(valid, CursorCountField, QByteArray("\x00\x00", 2));
@@ -460,7 +462,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir directory;
-        const QString path = directory.filePath(u"broken.cur"_qs);
+        const QString path = directory.filePath(u"broken.cur"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -471,7 +473,7 @@ private slots:
 
     void missingCursorFallsBackToPointingHand()
     {
-        const QString path = u":/cursors/no-such-cursor.cur"_qs;
+        const QString path = u":/cursors/no-such-cursor.cur"_s;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
         QCOMPARE(loadCursorFile(path).shape(), Qt::PointingHandCursor);
     }

@@ -26,7 +26,7 @@ struct JpegMarkers
 
     struct Segment
     {
-        int marker = 0;     // 0xE0 to 0xEF for application segments
+        int marker = 0; // 0xE0 to 0xEF for application segments
         QByteArray payload; // without the length field
     };
 

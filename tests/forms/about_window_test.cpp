@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QClipboard>
 
+using namespace Qt::StringLiterals;
+
 class AboutWindowTest : public QObject
 {
     Q_OBJECT
@@ -13,7 +15,7 @@ private slots:
     void windowAsDefined()
     {
         ProgramWindows w;
-        QCOMPARE(w.about.caption(), u"About Tobrelin"_qs);
+        QCOMPARE(w.about.caption(), u"About Tobrelin"_s);
         QCOMPARE(w.about.pos(), QPoint(244, 194));
         QCOMPARE(w.about.size(), QSize(590, 392));
         QCOMPARE(w.about.Color(), QColor(192, 192, 192));
@@ -33,29 +35,33 @@ private slots:
         const auto row = [](const char *name, QPoint place, int pixels, bool bold, const QString &text) {
             QTest::addRow("%s", name) << QString::fromLatin1(name) << place << pixels << bold << text;
         };
-        row("TransparentButton1", {536, 360}, 11, false, u"Close"_qs);
-        row("Grlink1", {16, 112}, 13, false, u"l2v.example"_qs);
-        row("Label1", {32, 8}, 16, true, u"Tobrelin v4.0 (Tobrelin)"_qs);
-        row("Label2", {16, 32}, 13, false, u"Данная программа представляет собой небольшой справочник"_qs);
-        row("Label3", {16, 48}, 13, false, u"помощник состоящий из мануалов, гайдов, инструкций и указаний,"_qs);
-        row("Label4", {16, 64}, 13, false, u"имеющих отношение к «Создания своего сервера Lineage2» ."_qs);
-        row("Label5", {16, 80}, 13, false, u"Продукт создан на базе информационного ресурса"_qs);
-        row("Label6", {16, 96}, 13, false, u"по безопасности игровых серверов и их уязвимостей"_qs);
-        row("Label7", {88, 112}, 13, false, u", по материалам пользователей."_qs);
-        row("Label8", {16, 128}, 13, false, u"Разработкой и реализацией занимались"_qs);
-        row("Label9", {16, 144}, 13, false, u"– участники Support Команды портала –"_qs);
-        row("Label10", {88, 160}, 13, true, u"Varg"_qs);
-        row("Label11", {144, 160}, 13, true, u"Kest"_qs);
-        row("Label12", {128, 160}, 13, false, u"и"_qs);
-        row("Label13", {16, 176}, 13, false, u"по совместительству специалисты"_qs);
-        row("Label14", {16, 192}, 13, false, u"в сфере обслуживания серверной части игры Lineage2,"_qs);
-        row("Label16", {16, 208}, 13, false, u"за что им отдельная благодарность."_qs);
-        row("Label15", {16, 224}, 13, false, u"В данном сборнике приведена лишь малая часть форумного контента,"_qs);
-        row("Label17", {16, 240}, 13, false, u"желаете узнать больше и дополнить новую версию своими достижениями"_qs);
-        row("Label18", {120, 304}, 11, false, u"Программа полностью безопасна и не содержит вредоносных кодов."_qs);
+        row("TransparentButton1", {536, 360}, 11, false, u"Close"_s);
+        row("Grlink1", {16, 112}, 13, false, u"l2v.example"_s);
+        row("Label1", {32, 8}, 16, true, u"Tobrelin v4.0 (Tobrelin)"_s);
+        row("Label2", {16, 32}, 13, false, u"Данная программа представляет собой небольшой справочник"_s);
+        row("Label3", {16, 48}, 13, false,
+            u"помощник состоящий из мануалов, гайдов, инструкций и указаний,"_s);
+        row("Label4", {16, 64}, 13, false, u"имеющих отношение к «Создания своего сервера Lineage2» ."_s);
+        row("Label5", {16, 80}, 13, false, u"Продукт создан на базе информационного ресурса"_s);
+        row("Label6", {16, 96}, 13, false, u"по безопасности игровых серверов и их уязвимостей"_s);
+        row("Label7", {88, 112}, 13, false, u", по материалам пользователей."_s);
+        row("Label8", {16, 128}, 13, false, u"Разработкой и реализацией занимались"_s);
+        row("Label9", {16, 144}, 13, false, u"– участники Support Команды портала –"_s);
+        row("Label10", {88, 160}, 13, true, u"Varg"_s);
+        row("Label11", {144, 160}, 13, true, u"Kest"_s);
+        row("Label12", {128, 160}, 13, false, u"и"_s);
+        row("Label13", {16, 176}, 13, false, u"по совместительству специалисты"_s);
+        row("Label14", {16, 192}, 13, false, u"в сфере обслуживания серверной части игры Lineage2,"_s);
+        row("Label16", {16, 208}, 13, false, u"за что им отдельная благодарность."_s);
+        row("Label15", {16, 224}, 13, false,
+            u"В данном сборнике приведена лишь малая часть форумного контента,"_s);
+        row("Label17", {16, 240}, 13, false,
+            u"желаете узнать больше и дополнить новую версию своими достижениями"_s);
+        row("Label18", {120, 304}, 11, false,
+            u"Программа полностью безопасна и не содержит вредоносных кодов."_s);
         row("Label19", {40, 312}, 11, false,
-            u"Гарантия от вирусов только при скачивании у правообладателя из первоисточника – остерегайтесь"_qs);
-        row("Label20", {192, 256}, 16, true, u"приходите к Нам!"_qs);
+            u"Гарантия от вирусов только при скачивании у правообладателя из первоисточника – остерегайтесь"_s);
+        row("Label20", {192, 256}, 16, true, u"приходите к Нам!"_s);
     }
 
     void controlsInDrawingOrder()
@@ -109,7 +115,7 @@ private slots:
         QVERIFY(w.about.isHidden());
         QVERIFY(w.menu.isVisible());
         QVERIFY(w.viewer.isVisible());
-        QCOMPARE(w.visiblePanes(), QStringList{u"ms4"_qs});
+        QCOMPARE(w.visiblePanes(), QStringList{u"ms4"_s});
         ProgramWindows::click(w.menu.Image7);
         QVERIFY(w.about.isVisible());
         QCOMPARE(w.about.pos(), QPoint(300, 220));
@@ -123,10 +129,10 @@ private slots:
         ProgramWindows::click(w.about.Image2);
         ProgramWindows::click(w.about.Grlink1, QPoint(3, 3));
         QCOMPARE(browser.opened,
-                 (QList<QUrl>{QUrl(u"http://l2v.example/"_qs), QUrl(u"http://l2v.example"_qs)}));
+                 (QList<QUrl>{QUrl(u"http://l2v.example/"_s), QUrl(u"http://l2v.example"_s)}));
         QVERIFY(w.about.Grlink1->URL().isEmpty());
         w.about.Grlink1->copyCaption();
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"l2v.example"_qs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"l2v.example"_s);
     }
 
     void resizingMovesNoControl()

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Row tops of the right-hand column.
@@ -43,7 +45,7 @@ private slots:
     void windowAsDefined()
     {
         ProgramWindows w;
-        QCOMPARE(w.menu.caption(), u"Tobrelin v4.0"_qs);
+        QCOMPARE(w.menu.caption(), u"Tobrelin v4.0"_s);
         QCOMPARE(w.menu.pos(), QPoint(196, 152));
         QCOMPARE(w.menu.size(), QSize(690, 450));
         QCOMPARE(w.menu.Color(), QColor(166, 202, 240));
@@ -61,29 +63,30 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::addRow("background") << u"Image1"_qs << QRect(0, 0, 690, 450);
-        QTest::addRow("CLIENT") << u"Image2"_qs << QRect(300, 198, 83, 13);
-        QTest::addRow("FAQ") << u"Image3"_qs << QRect(300, 183, 83, 15);
-        QTest::addRow("OTHER 2") << u"Image4"_qs << QRect(300, 241, 83, 15);
-        QTest::addRow("SERVER") << u"Image5"_qs << QRect(300, 211, 83, 15);
-        QTest::addRow("OTHER 1") << u"Image6"_qs << QRect(300, 226, 83, 15);
-        QTest::addRow("ABOUT") << u"Image7"_qs << QRect(300, 256, 83, 19);
-        QTest::addRow("Exit") << u"TransparentButton1"_qs << QRect(320, 272, 49, 17);
-        QTest::addRow("banner") << u"Image8"_qs << QRect(112, 320, 468, 60);
+        QTest::addRow("background") << u"Image1"_s << QRect(0, 0, 690, 450);
+        QTest::addRow("CLIENT") << u"Image2"_s << QRect(300, 198, 83, 13);
+        QTest::addRow("FAQ") << u"Image3"_s << QRect(300, 183, 83, 15);
+        QTest::addRow("OTHER 2") << u"Image4"_s << QRect(300, 241, 83, 15);
+        QTest::addRow("SERVER") << u"Image5"_s << QRect(300, 211, 83, 15);
+        QTest::addRow("OTHER 1") << u"Image6"_s << QRect(300, 226, 83, 15);
+        QTest::addRow("ABOUT") << u"Image7"_s << QRect(300, 256, 83, 19);
+        QTest::addRow("Exit") << u"TransparentButton1"_s << QRect(320, 272, 49, 17);
+        QTest::addRow("banner") << u"Image8"_s << QRect(112, 320, 468, 60);
         // Labels are as wide as their caption in the face with the reference metrics.
-        QTest::addRow("first topic") << u"fl1"_qs << QRect(448, 152, 59, 13);
-        QTest::addRow("widest topic") << u"pl12"_qs << QRect(448, 168, 135, 13);
-        QTest::addRow("last row") << u"sl10"_qs << QRect(448, 296, 103, 13);
-        QTest::addRow("first forum link") << u"Grlink1"_qs << QRect(96, 168, 110, 13);
-        QTest::addRow("link with a trailing blank") << u"Grlink3"_qs << QRect(96, 232, 155, 13);
-        QTest::addRow("last forum link") << u"Grlink6"_qs << QRect(96, 264, 154, 13);
+        QTest::addRow("first topic") << u"fl1"_s << QRect(448, 152, 59, 13);
+        QTest::addRow("widest topic") << u"pl12"_s << QRect(448, 168, 135, 13);
+        QTest::addRow("last row") << u"sl10"_s << QRect(448, 296, 103, 13);
+        QTest::addRow("first forum link") << u"Grlink1"_s << QRect(96, 168, 110, 13);
+        QTest::addRow("link with a trailing blank") << u"Grlink3"_s << QRect(96, 232, 155, 13);
+        QTest::addRow("last forum link") << u"Grlink6"_s << QRect(96, 264, 154, 13);
     }
 
     void controlsAtTheirPlaces()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QVERIFY2(DefinitionFont::designFaceLoaded(), "the face with the reference metrics (fonts-wine) is missing");
+        QVERIFY2(DefinitionFont::designFaceLoaded(),
+                 "the face with the reference metrics (fonts-wine) is missing");
         ProgramWindows w;
         auto *control = w.menu.findChild<QWidget *>(name);
         QVERIFY(control);
@@ -104,25 +107,24 @@ private slots:
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(label->TextColor(), w.menu.palette().color(QPalette::WindowText));
         }
-        QCOMPARE(w.menu.findChild<TLabel *>(u"sl3"_qs)->text(), u"Interlude ServerPack"_qs);
-        QCOMPARE(w.menu.findChild<TLabel *>(u"pl14"_qs)->text(), u"l2.ini дешиф\\шифровка"_qs);
+        QCOMPARE(w.menu.findChild<TLabel *>(u"sl3"_s)->text(), u"Interlude ServerPack"_s);
+        QCOMPARE(w.menu.findChild<TLabel *>(u"pl14"_s)->text(), u"l2.ini дешиф\\шифровка"_s);
     }
 
     void pagesShowExactlyTheirLabels_data()
     {
         QTest::addColumn<QStringList>("images");
         QTest::addColumn<QStringList>("shown");
-        QTest::addRow("FAQ first") << QStringList{u"Image3"_qs} << keys("fl", 1, 7);
+        QTest::addRow("FAQ first") << QStringList{u"Image3"_s} << keys("fl", 1, 7);
         QTest::addRow("server rows run sl3, sl2, sl1")
-            << QStringList{u"Image5"_qs}
-            << (QStringList{u"sl3"_qs, u"sl2"_qs, u"sl1"_qs} + keys("sl", 4, 10));
+            << QStringList{u"Image5"_s} << (QStringList{u"sl3"_s, u"sl2"_s, u"sl1"_s} + keys("sl", 4, 10));
         QTest::addRow("FAQ, other 1, other 2, back")
-            << QStringList{u"Image3"_qs, u"Image6"_qs, u"Image4"_qs, u"Image6"_qs} << keys("pl", 1, 10);
-        QTest::addRow("other 1 to other 2") << QStringList{u"Image6"_qs, u"Image4"_qs} << keys("pl", 11, 20);
+            << QStringList{u"Image3"_s, u"Image6"_s, u"Image4"_s, u"Image6"_s} << keys("pl", 1, 10);
+        QTest::addRow("other 1 to other 2") << QStringList{u"Image6"_s, u"Image4"_s} << keys("pl", 11, 20);
         QTest::addRow("server to client empties rows four to ten")
-            << QStringList{u"Image5"_qs, u"Image2"_qs} << keys("kl", 1, 3);
-        QTest::addRow("same page twice") << QStringList{u"Image3"_qs, u"Image3"_qs} << keys("fl", 1, 7);
-        QTest::addRow("ABOUT leaves the page") << QStringList{u"Image2"_qs, u"Image7"_qs} << keys("kl", 1, 3);
+            << QStringList{u"Image5"_s, u"Image2"_s} << keys("kl", 1, 3);
+        QTest::addRow("same page twice") << QStringList{u"Image3"_s, u"Image3"_s} << keys("fl", 1, 7);
+        QTest::addRow("ABOUT leaves the page") << QStringList{u"Image2"_s, u"Image7"_s} << keys("kl", 1, 3);
     }
 
     void pagesShowExactlyTheirLabels()
@@ -142,11 +144,11 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("FAQ") << u"Image3"_qs << u"Button2"_qs << u"FAQ"_qs;
-        QTest::addRow("client") << u"Image2"_qs << u"Button11"_qs << u"Клиент"_qs;
-        QTest::addRow("server") << u"Image5"_qs << u"Button3"_qs << u"Сервер"_qs;
-        QTest::addRow("other 1") << u"Image6"_qs << u"Button12"_qs << u"Прочее №1"_qs;
-        QTest::addRow("other 2") << u"Image4"_qs << u"Button4"_qs << u"Прочее №2"_qs;
+        QTest::addRow("FAQ") << u"Image3"_s << u"Button2"_s << u"FAQ"_s;
+        QTest::addRow("client") << u"Image2"_s << u"Button11"_s << u"Клиент"_s;
+        QTest::addRow("server") << u"Image5"_s << u"Button3"_s << u"Сервер"_s;
+        QTest::addRow("other 1") << u"Image6"_s << u"Button12"_s << u"Прочее №1"_s;
+        QTest::addRow("other 2") << u"Image4"_s << u"Button4"_s << u"Прочее №2"_s;
     }
 
     void imageButtonsClickTheirHiddenCommands()
@@ -168,7 +170,7 @@ private slots:
     {
         ProgramWindows w;
         for (const TImage *image : w.menu.findChildren<TImage *>())
-            QCOMPARE(image->toolTip(), image->objectName() == u"Image3" ? u"FAQ"_qs : QString());
+            QCOMPARE(image->toolTip(), image->objectName() == u"Image3" ? u"FAQ"_s : QString());
     }
 
     void noControlTakesTheFocus()
@@ -183,13 +185,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("query");
-        QTest::addRow("Lineage2") << u"Grlink1"_qs << u"Уязвимости Lineage2"_qs << u"f=6"_qs;
-        QTest::addRow("Ragnarok") << u"Grlink5"_qs << u"Уязвимости Ragnarok"_qs << u"f=9"_qs;
-        QTest::addRow("MU Online") << u"Grlink8"_qs << u"Уязвимости MU Online"_qs << u"f=130"_qs;
-        QTest::addRow("Counter-Strike") << u"Grlink7"_qs << u"Уязвимости Counter - Strike"_qs << u"f=50"_qs;
-        QTest::addRow("World Of Warcraft") << u"Grlink3"_qs << u"Уязвимости World Of Warcraft "_qs << u"f=7"_qs;
-        QTest::addRow("Rising Force") << u"Grlink4"_qs << u"Уязвимости Rising Force Online"_qs << u"f=108"_qs;
-        QTest::addRow("Warcraft") << u"Grlink6"_qs << u"Уязвимости Warcraft [RG] [FT]"_qs << u"f=54"_qs;
+        QTest::addRow("Lineage2") << u"Grlink1"_s << u"Уязвимости Lineage2"_s << u"f=6"_s;
+        QTest::addRow("Ragnarok") << u"Grlink5"_s << u"Уязвимости Ragnarok"_s << u"f=9"_s;
+        QTest::addRow("MU Online") << u"Grlink8"_s << u"Уязвимости MU Online"_s << u"f=130"_s;
+        QTest::addRow("Counter-Strike") << u"Grlink7"_s << u"Уязвимости Counter - Strike"_s << u"f=50"_s;
+        QTest::addRow("World Of Warcraft") << u"Grlink3"_s << u"Уязвимости World Of Warcraft "_s << u"f=7"_s;
+        QTest::addRow("Rising Force") << u"Grlink4"_s << u"Уязвимости Rising Force Online"_s << u"f=108"_s;
+        QTest::addRow("Warcraft") << u"Grlink6"_s << u"Уязвимости Warcraft [RG] [FT]"_s << u"f=54"_s;
     }
 
     void forumLinks()
@@ -202,7 +204,7 @@ private slots:
         auto *link = w.menu.findChild<TGrlink *>(name);
         QCOMPARE(link->text(), caption);
         doubleClick(link, QPoint(5, 5));
-        const QUrl expected(u"http://forum.l2v.example:81/forumdisplay.php?"_qs + query);
+        const QUrl expected(u"http://forum.l2v.example:81/forumdisplay.php?"_s + query);
         QCOMPARE(browser.opened, QList<QUrl>{expected});
         QCOMPARE(expected.port(), 81);
     }
@@ -211,7 +213,7 @@ private slots:
     {
         ProgramWindows w;
         w.menu.Grlink1->copyCaption();
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"Уязвимости Lineage2"_qs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Уязвимости Lineage2"_s);
     }
 
     void bannerOpensTheSite()
@@ -219,16 +221,16 @@ private slots:
         ProgramWindows w;
         AddressRecorder browser;
         QVERIFY(w.menu.Grlink2->isHidden());
-        QCOMPARE(w.menu.Grlink2->URL(), u"l2v.example"_qs);
+        QCOMPARE(w.menu.Grlink2->URL(), u"l2v.example"_s);
         ProgramWindows::click(w.menu.Image8);
-        QCOMPARE(browser.opened, QList<QUrl>{QUrl(u"http://l2v.example"_qs)});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(u"http://l2v.example"_s)});
         QCOMPARE(w.menu.Image8->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void creditsNameTheAuthorsAndTheSite()
     {
         ProgramWindows w;
-        QVERIFY(w.menu.Label1->text().contains(u"l2v.example"_qs));
+        QVERIFY(w.menu.Label1->text().contains(u"l2v.example"_s));
         QCOMPARE(w.menu.Label1->pos(), QPoint(264, 424));
     }
 
@@ -266,7 +268,7 @@ private slots:
     {
         ProgramWindows w;
         const TTransparentButton *exit = w.menu.TransparentButton1;
-        QCOMPARE(exit->text(), u"Exit"_qs);
+        QCOMPARE(exit->text(), u"Exit"_s);
         QCOMPARE(exit->TextColor(), QColor(128, 0, 0));
         QVERIFY(exit->font().bold());
         QVERIFY(exit->font().underline());

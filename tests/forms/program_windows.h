@@ -18,8 +18,7 @@ struct ProgramWindows
     }
 
     // Clicks a control of any window in its middle, or at the given point.
-    template<typename Control>
-    static void click(Control *control, QPoint at = {})
+    template<typename Control> static void click(Control *control, QPoint at = {})
     {
         QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? control->rect().center() : at);
     }

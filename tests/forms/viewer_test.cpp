@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The page each label lives on, by the image button that shows it.
@@ -13,11 +15,11 @@ TImage *pageImageOf(const ProgramWindows &w, QLatin1StringView label)
 {
     for (const CategoryPage &page : TopicCatalogue::pages()) {
         if (std::find(page.labels.begin(), page.labels.end(), label) != page.labels.end()) {
-            static const QHash<QString, QString> imageOf{{u"Button2"_qs, u"Image3"_qs},
-                                                        {u"Button11"_qs, u"Image2"_qs},
-                                                        {u"Button3"_qs, u"Image5"_qs},
-                                                        {u"Button12"_qs, u"Image6"_qs},
-                                                        {u"Button4"_qs, u"Image4"_qs}};
+            static const QHash<QString, QString> imageOf{{u"Button2"_s, u"Image3"_s},
+                                                         {u"Button11"_s, u"Image2"_s},
+                                                         {u"Button3"_s, u"Image5"_s},
+                                                         {u"Button12"_s, u"Image6"_s},
+                                                         {u"Button4"_s, u"Image4"_s}};
             return w.menu.findChild<TImage *>(imageOf.value(page.command));
         }
     }
@@ -33,8 +35,8 @@ void openTopic(ProgramWindows &w, const QString &label)
 QString articleText(const QString &key)
 {
     QString text;
-    for (const QString &line : TMemo::readLines(u":/articles/"_qs + key + u".txt"_qs))
-        text += line + u"\r\n"_qs;
+    for (const QString &line : TMemo::readLines(u":/articles/"_s + key + u".txt"_s))
+        text += line + u"\r\n"_s;
     return text;
 }
 
@@ -51,14 +53,14 @@ private slots:
     void panesAsDefined()
     {
         const TForm3 &viewer = m_w->viewer;
-        QCOMPARE(viewer.caption(), u"Tobrelin v4.0"_qs);
+        QCOMPARE(viewer.caption(), u"Tobrelin v4.0"_s);
         QVERIFY(viewer.decorations().titleBar);
         QCOMPARE(viewer.pos(), QPoint(194, 182));
         const QList<TMemo *> panes = viewer.findChildren<TMemo *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(panes.size(), 46);
-        QCOMPARE(panes.first()->objectName(), u"mf1"_qs);
-        QCOMPARE(panes.at(1)->objectName(), u"ms7"_qs);
-        QCOMPARE(panes.last()->objectName(), u"mf7"_qs);
+        QCOMPARE(panes.first()->objectName(), u"mf1"_s);
+        QCOMPARE(panes.at(1)->objectName(), u"ms7"_s);
+        QCOMPARE(panes.last()->objectName(), u"mf7"_s);
         for (const TMemo *pane : panes) {
             const bool last = pane->objectName() == u"mf7";
             QCOMPARE(pane->geometry(), QRect(0, 0, last ? 680 : 670, last ? 445 : 440));
@@ -121,12 +123,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("pane");
-        QTest::addRow("s21") << u"s21"_qs << u"Banished Build Pack"_qs << u"ms1"_qs;
-        QTest::addRow("s22") << u"s22"_qs << u"Korrin Serverpack"_qs << u"ms8"_qs;
-        QTest::addRow("s23") << u"s23"_qs << u"Server Brannoc L2J C5"_qs << u"ms10"_qs;
-        QTest::addRow("p99") << u"p99"_qs << u"Eclipse,SVN,Source,Build"_qs << u"mp4"_qs;
-        QTest::addRow("p999") << u"p999"_qs << u"Addon server l2c4j от Gorvel"_qs << u"mp3"_qs;
-        QTest::addRow("p9999") << u"p9999"_qs << u"Два сервера на одном"_qs << u"mp2"_qs;
+        QTest::addRow("s21") << u"s21"_s << u"Banished Build Pack"_s << u"ms1"_s;
+        QTest::addRow("s22") << u"s22"_s << u"Korrin Serverpack"_s << u"ms8"_s;
+        QTest::addRow("s23") << u"s23"_s << u"Server Brannoc L2J C5"_s << u"ms10"_s;
+        QTest::addRow("p99") << u"p99"_s << u"Eclipse,SVN,Source,Build"_s << u"mp4"_s;
+        QTest::addRow("p999") << u"p999"_s << u"Addon server l2c4j от Gorvel"_s << u"mp3"_s;
+        QTest::addRow("p9999") << u"p9999"_s << u"Два сервера на одном"_s << u"mp2"_s;
     }
 
     void unlabelledCommandsOpenTheirPanes()
@@ -143,22 +145,22 @@ private slots:
 
     void commandsKeepTheirOwnCaptions()
     {
-        QCOMPARE(m_w->menu.s1->text(), u"Pellmark  C5 ServerPack"_qs);
-        QCOMPARE(m_w->menu.p10->text(), u"Динозавры из Interlude в c5"_qs);
-        QCOMPARE(m_w->menu.p13->text(), u"НПЦ баффер для С сервера"_qs);
+        QCOMPARE(m_w->menu.s1->text(), u"Pellmark  C5 ServerPack"_s);
+        QCOMPARE(m_w->menu.p10->text(), u"Динозавры из Interlude в c5"_s);
+        QCOMPARE(m_w->menu.p13->text(), u"НПЦ баффер для С сервера"_s);
         QCOMPARE(m_w->menu.f1->text(), m_w->menu.fl1->text());
     }
 
     void firstViewStartsAtTheBeginning()
     {
-        openTopic(*m_w, u"pl2"_qs);
+        openTopic(*m_w, u"pl2"_s);
         QCOMPARE(m_w->viewer.mp5->verticalScrollBar()->value(), 0);
         QCOMPARE(m_w->viewer.mp5->textCursor().position(), 0);
     }
 
     void paneKeepsScrollAndSelectionAcrossSwitchingAndClosing()
     {
-        openTopic(*m_w, u"pl3"_qs);
+        openTopic(*m_w, u"pl3"_s);
         TMemo *ids = m_w->viewer.mp6;
         ids->verticalScrollBar()->setValue(ids->verticalScrollBar()->maximum() / 2);
         QTextCursor selection(ids->document());
@@ -168,12 +170,12 @@ private slots:
         const int scrolled = ids->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
 
-        openTopic(*m_w, u"fl1"_qs);
+        openTopic(*m_w, u"fl1"_s);
         QVERIFY(m_w->viewer.close());
         QVERIFY(m_w->viewer.isHidden());
         QVERIFY(m_w->menu.isVisible());
-        openTopic(*m_w, u"pl3"_qs);
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"mp6"_qs});
+        openTopic(*m_w, u"pl3"_s);
+        QCOMPARE(m_w->visiblePanes(), QStringList{u"mp6"_s});
         QCOMPARE(ids->verticalScrollBar()->value(), scrolled);
         QCOMPARE(ids->textCursor().selectionStart(), 1000);
         QCOMPARE(ids->textCursor().selectionEnd(), 1040);
@@ -181,22 +183,22 @@ private slots:
 
     void viewerComesBackWhereTheUserMovedIt()
     {
-        openTopic(*m_w, u"fl2"_qs);
+        openTopic(*m_w, u"fl2"_s);
         m_w->viewer.move(50, 60);
         m_w->viewer.close();
-        openTopic(*m_w, u"kl1"_qs);
+        openTopic(*m_w, u"kl1"_s);
         QCOMPARE(m_w->viewer.pos(), QPoint(50, 60));
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"mk1"_qs});
+        QCOMPARE(m_w->visiblePanes(), QStringList{u"mk1"_s});
     }
 
     void readOnlyRefusesEditsButCopies()
     {
-        openTopic(*m_w, u"fl1"_qs);
+        openTopic(*m_w, u"fl1"_s);
         TMemo *pane = m_w->viewer.mf1;
         const QString before = pane->text();
-        QGuiApplication::clipboard()->setText(u"вставка"_qs);
+        QGuiApplication::clipboard()->setText(u"вставка"_s);
         pane->setFocus();
-        QTest::keyClicks(pane, u"abc"_qs);
+        QTest::keyClicks(pane, u"abc"_s);
         QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(pane, Qt::Key_Delete);
         QTest::keyClick(pane, Qt::Key_Backspace);
@@ -208,30 +210,30 @@ private slots:
         QTest::keyClick(pane, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(pane->text(), before);
         pane->copy();
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"Faq по Mysql:"_qs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Faq по Mysql:"_s);
     }
 
     void sizeFollowsThePaneShown()
     {
-        openTopic(*m_w, u"fl7"_qs);
+        openTopic(*m_w, u"fl7"_s);
         QCOMPARE(m_w->viewer.size(), QSize(680, 445));
-        openTopic(*m_w, u"sl3"_qs);
+        openTopic(*m_w, u"sl3"_s);
         QCOMPARE(m_w->viewer.size(), QSize(670, 440));
         m_w->viewer.resize(900, 800);
         QCOMPARE(m_w->viewer.size(), QSize(670, 440));
-        openTopic(*m_w, u"fl7"_qs);
+        openTopic(*m_w, u"fl7"_s);
         QCOMPARE(m_w->viewer.size(), QSize(680, 445));
     }
 
     void choosingAPageLeavesTheViewerAlone()
     {
-        openTopic(*m_w, u"sl1"_qs);
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_qs});
+        openTopic(*m_w, u"sl1"_s);
+        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_s});
         const QPoint place = m_w->viewer.pos();
         ProgramWindows::click(m_w->menu.Image4);
         ProgramWindows::click(m_w->menu.Image2);
         QVERIFY(m_w->viewer.isVisible());
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_qs});
+        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_s});
         QCOMPARE(m_w->viewer.pos(), place);
     }
 

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Qt's own frames between a handler and the input loop are built without unwinding, so an
@@ -30,12 +32,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::addRow("windows program") << u"Project1.exe"_qs << u"Project1"_qs;
-        QTest::addRow("upper case") << u"TOBRELIN.EXE"_qs << u"Tobrelin"_qs;
-        QTest::addRow("directory and several dots") << u"/opt/x/ToBReLin.v2.bin"_qs << u"Tobrelin"_qs;
-        QTest::addRow("no dot") << u"tobrelin"_qs << u"tobrelin"_qs;
-        QTest::addRow("windows directory") << u"C:\\Games\\L2Guide.exe"_qs << u"L2guide"_qs;
-        QTest::addRow("leading dot leaves nothing") << u".hidden"_qs << QString();
+        QTest::addRow("windows program") << u"Project1.exe"_s << u"Project1"_s;
+        QTest::addRow("upper case") << u"TOBRELIN.EXE"_s << u"Tobrelin"_s;
+        QTest::addRow("directory and several dots") << u"/opt/x/ToBReLin.v2.bin"_s << u"Tobrelin"_s;
+        QTest::addRow("no dot") << u"tobrelin"_s << u"tobrelin"_s;
+        QTest::addRow("windows directory") << u"C:\\Games\\L2Guide.exe"_s << u"L2guide"_s;
+        QTest::addRow("leading dot leaves nothing") << u".hidden"_s << QString();
     }
 
     void titleFromExecutable()
@@ -45,10 +47,7 @@ private slots:
         QCOMPARE(TApplication::titleFromExecutable(path), title);
     }
 
-    void programTitleComesFromThisExecutable()
-    {
-        QCOMPARE(TApplication::title(), u"application_test"_qs);
-    }
+    void programTitleComesFromThisExecutable() { QCOMPARE(TApplication::title(), u"application_test"_s); }
 
     void errorInAHandlerIsReportedAndTheLoopGoesOn()
     {
@@ -60,7 +59,7 @@ private slots:
         widget.resize(50, 50);
         widget.show();
         QTest::keyClick(&widget, Qt::Key_A);
-        QCOMPARE(reported, QStringList{u"disk on fire"_qs});
+        QCOMPARE(reported, QStringList{u"disk on fire"_s});
 
         // A failure inside the running loop does not end it.
         bool ranAfterwards = false;
@@ -72,14 +71,11 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(ranAfterwards);
         QCOMPARE(reported.size(), 2);
-        QCOMPARE(reported.last(), u"second failure"_qs);
+        QCOMPARE(reported.last(), u"second failure"_s);
         app->setErrorReporter(nullptr);
     }
 
-    void iconComesFromTheResources()
-    {
-        QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
-    }
+    void iconComesFromTheResources() { QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty()); }
 
     void toolTipShowsAfterHalfASecond()
     {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray picture(const QString &name)
@@ -30,7 +32,8 @@ qsizetype scanData(const QByteArray &jpeg, int n)
         if (marker == 0xDA) {
             // Skip entropy-coded data up to the next marker that is not a restart or stuffing.
             while (at + 1 < jpeg.size()
-                   && !(uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) != 0 && (uchar(jpeg[at + 1]) & 0xF8) != 0xD0))
+                   && !(uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) != 0
+                        && (uchar(jpeg[at + 1]) & 0xF8) != 0xD0))
                 ++at;
         }
     }
@@ -57,11 +60,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::addRow("progressive background") << u"menu_background.jpg"_qs << QSize(690, 450);
-        QTest::addRow("word picture") << u"word_faq.jpg"_qs << QSize(83, 15);
-        QTest::addRow("tallest word picture") << u"word_about.jpg"_qs << QSize(83, 19);
-        QTest::addRow("banner with restart markers") << u"banner.jpg"_qs << QSize(468, 60);
-        QTest::addRow("about background") << u"about_background.jpg"_qs << QSize(690, 455);
+        QTest::addRow("progressive background") << u"menu_background.jpg"_s << QSize(690, 450);
+        QTest::addRow("word picture") << u"word_faq.jpg"_s << QSize(83, 15);
+        QTest::addRow("tallest word picture") << u"word_about.jpg"_s << QSize(83, 19);
+        QTest::addRow("banner with restart markers") << u"banner.jpg"_s << QSize(468, 60);
+        QTest::addRow("about background") << u"about_background.jpg"_s << QSize(690, 455);
     }
 
     void decodesTheProgramsPictures()
@@ -80,7 +83,7 @@ private slots:
                 const QRgb b = reference.pixel(x, y);
                 QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3
                              && qAbs(qBlue(a) - qBlue(b)) <= 3,
-                         qPrintable(u"pixel %1,%2"_qs.arg(x).arg(y)));
+                         qPrintable(u"pixel %1,%2"_s.arg(x).arg(y)));
             }
         }
     }
@@ -88,8 +91,8 @@ private slots:
     void refusesBadData_data()
     {
         QTest::addColumn<QByteArray>("data");
-        const QByteArray banner = picture(u"banner.jpg"_qs);
-        const QByteArray background = picture(u"menu_background.jpg"_qs);
+        const QByteArray banner = picture(u"banner.jpg"_s);
+        const QByteArray background = picture(u"menu_background.jpg"_s);
 
         QTest::addRow("empty") << QByteArray();
         QTest::addRow("start marker only") << QByteArray("\xFF\xD8", 2);
@@ -127,7 +130,7 @@ private slots:
     void refusesBadData()
     {
         QFETCH(QByteArray, data);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^JPEG: "_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^JPEG: "_s));
         QVERIFY(JpegDecoder::decode(data).isNull());
     }
 
@@ -135,7 +138,7 @@ private slots:
     // the decoder neither crashes nor runs off the end of the data.
     void survivesFlippedBitsInTheScans()
     {
-        const QByteArray background = picture(u"menu_background.jpg"_qs);
+        const QByteArray background = picture(u"menu_background.jpg"_s);
         QRandomGenerator generator(42);
         const qsizetype first = scanData(background, 1);
         for (int round = 0; round < 40; ++round) {

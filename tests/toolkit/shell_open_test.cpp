@@ -1,6 +1,8 @@
 #include "shell_open.h"
 #include "tobrelin_test_main.h"
 
+using namespace Qt::StringLiterals;
+
 class ShellOpenTest : public QObject
 {
     Q_OBJECT
@@ -10,23 +12,23 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("address");
-        QTest::addRow("forum section") << u"http://forum.l2v.example:81/forumdisplay.php?f=130"_qs
-                                       << u"http://forum.l2v.example:81/forumdisplay.php?f=130"_qs;
-        QTest::addRow("secure") << u"HTTPS://l2v.example/"_qs << u"https://l2v.example/"_qs;
-        QTest::addRow("bare host") << u"l2v.example"_qs << u"http://l2v.example"_qs;
-        QTest::addRow("bare host with port and path") << u"forum.l2v.example:81/x.php?f=6"_qs
-                                                      << u"http://forum.l2v.example:81/x.php?f=6"_qs;
-        QTest::addRow("blanks around") << u" \thttp://l2v.example \r\n"_qs << u"http://l2v.example"_qs;
-        QTest::addRow("local file") << u"file:///etc/passwd"_qs << QString();
-        QTest::addRow("absolute path") << u"/usr/bin/xterm"_qs << QString();
-        QTest::addRow("windows program") << u"C:\\Windows\\system32\\calc.exe"_qs << QString();
-        QTest::addRow("program name") << u"calc.exe"_qs << QString();
-        QTest::addRow("script") << u"javascript:alert(1)"_qs << QString();
-        QTest::addRow("mail") << u"mailto:admin@l2v.example"_qs << QString();
-        QTest::addRow("other scheme") << u"ftp://l2v.example/"_qs << QString();
-        QTest::addRow("scheme without host") << u"http://"_qs << QString();
-        QTest::addRow("words") << u"Уязвимости Lineage2"_qs << QString();
-        QTest::addRow("single word") << u"localhost"_qs << QString();
+        QTest::addRow("forum section") << u"http://forum.l2v.example:81/forumdisplay.php?f=130"_s
+                                       << u"http://forum.l2v.example:81/forumdisplay.php?f=130"_s;
+        QTest::addRow("secure") << u"HTTPS://l2v.example/"_s << u"https://l2v.example/"_s;
+        QTest::addRow("bare host") << u"l2v.example"_s << u"http://l2v.example"_s;
+        QTest::addRow("bare host with port and path")
+            << u"forum.l2v.example:81/x.php?f=6"_s << u"http://forum.l2v.example:81/x.php?f=6"_s;
+        QTest::addRow("blanks around") << u" \thttp://l2v.example \r\n"_s << u"http://l2v.example"_s;
+        QTest::addRow("local file") << u"file:///etc/passwd"_s << QString();
+        QTest::addRow("absolute path") << u"/usr/bin/xterm"_s << QString();
+        QTest::addRow("windows program") << u"C:\\Windows\\system32\\calc.exe"_s << QString();
+        QTest::addRow("program name") << u"calc.exe"_s << QString();
+        QTest::addRow("script") << u"javascript:alert(1)"_s << QString();
+        QTest::addRow("mail") << u"mailto:admin@l2v.example"_s << QString();
+        QTest::addRow("other scheme") << u"ftp://l2v.example/"_s << QString();
+        QTest::addRow("scheme without host") << u"http://"_s << QString();
+        QTest::addRow("words") << u"Уязвимости Lineage2"_s << QString();
+        QTest::addRow("single word") << u"localhost"_s << QString();
         QTest::addRow("empty") << QString() << QString();
     }
 

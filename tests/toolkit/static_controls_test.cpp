@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 class StaticControlsTest : public QObject
 {
     Q_OBJECT
@@ -21,10 +23,10 @@ private slots:
     {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<int>("clicks");
-        QTest::addRow("click") << u"click"_qs << 1;
-        QTest::addRow("double-click counts once") << u"double"_qs << 1;
-        QTest::addRow("released elsewhere") << u"away"_qs << 0;
-        QTest::addRow("right button") << u"right"_qs << 0;
+        QTest::addRow("click") << u"click"_s << 1;
+        QTest::addRow("double-click counts once") << u"double"_s << 1;
+        QTest::addRow("released elsewhere") << u"away"_s << 0;
+        QTest::addRow("right button") << u"right"_s << 0;
     }
 
     void clickIsPressAndReleaseOnTheControl()
@@ -34,7 +36,7 @@ private slots:
         QWidget window;
         window.resize(300, 100);
         auto *label = new TLabel(&window);
-        label->setText(u"FAQ MySQL"_qs);
+        label->setText(u"FAQ MySQL"_s);
         auto *image = new TImage(&window);
         image->setGeometry(100, 0, 83, 15);
         window.show();
@@ -48,7 +50,7 @@ private slots:
     void labelIsAsWideAsItsCaption()
     {
         TLabel label;
-        label.setText(u"Уязвимости Lineage2"_qs);
+        label.setText(u"Уязвимости Lineage2"_s);
         label.fitToCaption();
         QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
     }
@@ -59,23 +61,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("opened");
-        const QString forum = u"http://forum.l2v.example:81/forumdisplay.php?f=6"_qs;
-        QTest::addRow("address") << forum << u"Уязвимости Lineage2"_qs << forum << forum;
+        const QString forum = u"http://forum.l2v.example:81/forumdisplay.php?f=6"_s;
+        QTest::addRow("address") << forum << u"Уязвимости Lineage2"_s << forum << forum;
         QTest::addRow("address with blanks is handed over untrimmed")
-            << u"  "_qs + forum + u" "_qs << u"x"_qs << u"  "_qs + forum + u" "_qs << forum;
+            << u"  "_s + forum + u" "_s << u"x"_s << u"  "_s + forum + u" "_s << forum;
         QTest::addRow("blank address falls back to the caption")
-            << u"   "_qs << u"l2v.example"_qs << u"l2v.example"_qs << u"http://l2v.example"_qs;
+            << u"   "_s << u"l2v.example"_s << u"l2v.example"_s << u"http://l2v.example"_s;
         QTest::addRow("control characters count as blank")
-            << u"\t\r\n\x01"_qs << u"l2v.example"_qs << u"l2v.example"_qs
-            << u"http://l2v.example"_qs;
+            << u"\t\r\n\x01"_s << u"l2v.example"_s << u"l2v.example"_s << u"http://l2v.example"_s;
         QTest::addRow("caption that is no address opens nothing")
-            << QString() << u"Уязвимости Lineage2"_qs << u"Уязвимости Lineage2"_qs << QString();
-        QTest::addRow("both blank") << u" "_qs << u" \t"_qs << QString() << QString();
+            << QString() << u"Уязвимости Lineage2"_s << u"Уязвимости Lineage2"_s << QString();
+        QTest::addRow("both blank") << u" "_s << u" \t"_s << QString() << QString();
         QTest::addRow("both empty") << QString() << QString() << QString() << QString();
-        QTest::addRow("local file is dropped") << u"file:///etc/passwd"_qs << u"x"_qs << u"file:///etc/passwd"_qs
-                                               << QString();
-        QTest::addRow("script is dropped") << u"javascript:alert(1)"_qs << u"x"_qs << u"javascript:alert(1)"_qs
-                                           << QString();
+        QTest::addRow("local file is dropped")
+            << u"file:///etc/passwd"_s << u"x"_s << u"file:///etc/passwd"_s << QString();
+        QTest::addRow("script is dropped")
+            << u"javascript:alert(1)"_s << u"x"_s << u"javascript:alert(1)"_s << QString();
     }
 
     void linkOpensAddressOrCaption()
@@ -101,7 +102,7 @@ private slots:
     void linkDoubleClickOpensOnce()
     {
         TGrlink link;
-        link.setText(u"l2v.example"_qs);
+        link.setText(u"l2v.example"_s);
         link.resize(100, 13);
         link.show();
         doubleClick(&link, QPoint(2, 2));
@@ -132,7 +133,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QColor, whileHeld);
         TGrlink link;
-        link.setText(u"l2v.example"_qs);
+        link.setText(u"l2v.example"_s);
         link.resize(100, 13);
         link.setContextMenuPolicy(Qt::NoContextMenu);
         link.show();
@@ -147,8 +148,8 @@ private slots:
     void copyPutsTheCaptionOnTheClipboard()
     {
         TGrlink link;
-        link.setText(u"Уязвимости Lineage2"_qs);
-        link.setURL(u"http://forum.l2v.example:81/forumdisplay.php?f=6"_qs);
+        link.setText(u"Уязвимости Lineage2"_s);
+        link.setURL(u"http://forum.l2v.example:81/forumdisplay.php?f=6"_s);
         link.resize(110, 13);
         link.show();
         QStringList items;
@@ -162,8 +163,8 @@ private slots:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), link.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&link, &event);
-        QCOMPARE(items, QStringList{u"Copy"_qs});
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"Уязвимости Lineage2"_qs);
+        QCOMPARE(items, QStringList{u"Copy"_s});
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Уязвимости Lineage2"_s);
         QVERIFY(m_recorder.opened.isEmpty());
     }
 
@@ -189,7 +190,7 @@ private slots:
 
 private:
     // Every scheme a link could hand over, so that a dropped target would show if it were opened.
-    AddressRecorder m_recorder{{u"http"_qs, u"https"_qs, u"file"_qs, u"javascript"_qs}};
+    AddressRecorder m_recorder{{u"http"_s, u"https"_s, u"file"_s, u"javascript"_s}};
 };
 
 TOBRELIN_TEST_MAIN(StaticControlsTest)

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Harness
@@ -14,7 +16,7 @@ struct Harness
         window.setAutoFillBackground(true);
         button = new TTransparentButton(&window);
         button->setGeometry(20, 20, 49, 17);
-        button->setText(u"Exit"_qs);
+        button->setText(u"Exit"_s);
         button->setTextColor(QColor(128, 0, 0));
         window.show();
     }
@@ -27,7 +29,8 @@ struct Harness
 void hover(TTransparentButton *button, bool inside)
 {
     if (inside) {
-        QEnterEvent enter(QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), button->mapToGlobal(QPointF(5, 5)));
+        QEnterEvent enter(QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                          button->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(button, &enter);
     } else {
         QEvent leave(QEvent::Leave);
@@ -41,7 +44,8 @@ QRect ink(const QImage &image)
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qRed(image.pixel(x, y)) > 100 && qGreen(image.pixel(x, y)) < 40 && qBlue(image.pixel(x, y)) < 40)
+            if (qRed(image.pixel(x, y)) > 100 && qGreen(image.pixel(x, y)) < 40
+                && qBlue(image.pixel(x, y)) < 40)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
 }
@@ -90,10 +94,10 @@ private slots:
     {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<int>("clicks");
-        QTest::addRow("press and release on it") << u"click"_qs << 1;
-        QTest::addRow("released elsewhere") << u"away"_qs << 0;
-        QTest::addRow("right button") << u"right"_qs << 0;
-        QTest::addRow("double-click counts twice") << u"double"_qs << 2;
+        QTest::addRow("press and release on it") << u"click"_s << 1;
+        QTest::addRow("released elsewhere") << u"away"_s << 0;
+        QTest::addRow("right button") << u"right"_s << 0;
+        QTest::addRow("double-click counts twice") << u"double"_s << 2;
     }
 
     void clicks()

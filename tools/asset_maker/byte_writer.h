@@ -9,7 +9,10 @@ class ByteWriter
 public:
     enum class Order { BigEndian, LittleEndian };
 
-    explicit ByteWriter(Order order) : m_order(order) {}
+    explicit ByteWriter(Order order)
+        : m_order(order)
+    {
+    }
 
     void u8(quint32 value) { m_bytes.append(char(value & 0xFF)); }
     void u16(quint32 value) { put(value, 2); }

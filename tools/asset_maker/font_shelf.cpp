@@ -27,7 +27,8 @@ QList<QPointF> glyphAdvances(const QRawFont &font, const QList<quint32> &glyphs)
 
 } // namespace
 
-FontShelf::FontShelf(const QString &directory) : m_directory(directory)
+FontShelf::FontShelf(const QString &directory)
+    : m_directory(directory)
 {
     for (Typeface typeface : {Typeface::Serif, Typeface::SerifBold, Typeface::SansBold}) {
         if (!face(typeface, 12).isValid())

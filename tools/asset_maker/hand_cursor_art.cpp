@@ -6,6 +6,7 @@
 namespace {
 
 // Drawn pixel by pixel: at this size a painted outline would blur. '#' outline, 'o' fill.
+// clang-format off
 constexpr std::array<std::string_view, 24> Hand{{
     ".....##",
     "....#oo#",
@@ -32,6 +33,7 @@ constexpr std::array<std::string_view, 24> Hand{{
     "....#oooooooooo#",
     "....############",
 }};
+// clang-format on
 
 } // namespace
 

@@ -10,6 +10,7 @@
 namespace {
 
 // k outline, w bubble, b question mark, r exclamation marks, y o d light, middle and shaded orange.
+// clang-format off
 constexpr std::array<std::string_view, 16> Icon16{{
     "..kkkkkkkkkkkk..",
     ".kwwwwwwwwwwwwk.",
@@ -28,7 +29,9 @@ constexpr std::array<std::string_view, 16> Icon16{{
     "kyoooookkoooooyk",
     "kddddddkkddddddk",
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 24> Icon24{{
     "...kkkkkkkkkkkkkkkkkk...",
     "..kwwwwwwwwwwwwwwwwwwk..",
@@ -55,12 +58,12 @@ constexpr std::array<std::string_view, 24> Icon24{{
     "kooooooooooddooooooooook",
     "kdddddddddd..ddddddddddk",
 }};
+// clang-format on
 
-template<size_t Rows>
-QImage fromRows(const std::array<std::string_view, Rows> &rows)
+template<size_t Rows> QImage fromRows(const std::array<std::string_view, Rows> &rows)
 {
     static const QHash<char, QRgb> inks = {
-        {'k', IconInk::Outline},     {'w', IconInk::Bubble}, {'b', IconInk::Question},
+        {'k', IconInk::Outline},     {'w', IconInk::Bubble},      {'b', IconInk::Question},
         {'r', IconInk::Exclamation}, {'y', IconInk::LightOrange}, {'o', IconInk::Orange},
         {'d', IconInk::DeepOrange},
     };

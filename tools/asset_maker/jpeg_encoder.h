@@ -14,7 +14,7 @@ struct JpegSegment
 enum class JpegLayout {
     Baseline,
     BaselineWithRestarts, // a restart marker after every row of blocks
-    SpectralProgressive,  // seven scans, spectral selection only
+    SpectralProgressive, // seven scans, spectral selection only
 };
 
 struct JpegRecipe

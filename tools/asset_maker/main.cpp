@@ -44,7 +44,11 @@ class Output
 public:
     enum class Mode { Write, Check };
 
-    Output(const QDir &root, Mode mode) : m_root(root), m_mode(mode) {}
+    Output(const QDir &root, Mode mode)
+        : m_root(root)
+        , m_mode(mode)
+    {
+    }
 
     void put(const QString &relativePath, const QByteArray &bytes)
     {
@@ -75,7 +79,9 @@ private:
 class PictureWriter
 {
 public:
-    PictureWriter(Output &output, const QByteArray &iccProfile) : m_output(output), m_iccProfile(iccProfile)
+    PictureWriter(Output &output, const QByteArray &iccProfile)
+        : m_output(output)
+        , m_iccProfile(iccProfile)
     {
     }
 
@@ -107,9 +113,8 @@ void makeEverything(Output &output, const FontShelf &fonts)
                        {QStringLiteral("Tobrelin menu: %1").arg(word),
                         QStringLiteral("The %1 button of the Tobrelin menu").arg(word)});
     }
-    pictures.write(
-        QStringLiteral("banner.jpg"), paintBanner(fonts), JpegLayout::BaselineWithRestarts,
-        {QStringLiteral("l2v.example"), QStringLiteral("Banner of the l2v.example portal")});
+    pictures.write(QStringLiteral("banner.jpg"), paintBanner(fonts), JpegLayout::BaselineWithRestarts,
+                   {QStringLiteral("l2v.example"), QStringLiteral("Banner of the l2v.example portal")});
     pictures.write(QStringLiteral("about_background.jpg"), paintAboutBackground(),
                    JpegLayout::BaselineWithRestarts,
                    {QStringLiteral("Evening in the meadow"),

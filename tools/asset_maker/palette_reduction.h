@@ -7,7 +7,7 @@
 // An image with a palette of at most 2^bits colours and a one-bit mask, as icon files store them.
 struct IndexedPicture
 {
-    QList<QRgb> palette;   // index 0 is black: what transparent pixels carry
+    QList<QRgb> palette; // index 0 is black: what transparent pixels carry
     QList<quint8> indexes; // row by row from the top
     QList<bool> transparent;
     int width = 0;

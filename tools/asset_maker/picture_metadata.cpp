@@ -49,11 +49,11 @@ QByteArray exifSegment(const PictureCaption &caption)
     // Tags in ascending order, as the format demands.
     const std::vector<TiffField> fields = {
         asciiField(0x010E, caption.description.toUtf8()), // ImageDescription
-        rationalField(0x011A, 72, 1),                     // XResolution
-        rationalField(0x011B, 72, 1),                     // YResolution
-        shortField(0x0128, 2),                            // ResolutionUnit: inches
-        asciiField(0x0131, MakerTool),                    // Software
-        asciiField(0x013B, Maker),                        // Artist
+        rationalField(0x011A, 72, 1), // XResolution
+        rationalField(0x011B, 72, 1), // YResolution
+        shortField(0x0128, 2), // ResolutionUnit: inches
+        asciiField(0x0131, MakerTool), // Software
+        asciiField(0x013B, Maker), // Artist
     };
     const quint32 directoryOffset = 8;
     quint32 valueOffset = directoryOffset + 2 + 12 * quint32(fields.size()) + 4;
@@ -121,12 +121,12 @@ QByteArray photoshopSegment()
     out.bytes(QByteArray("Photoshop 3.0\0", 14));
     out.bytes("8BIM");
     out.u16(0x03ED); // resolution information
-    out.u16(0);      // empty name, padded to an even length
+    out.u16(0); // empty name, padded to an even length
     out.u32(16);
     for (int axis = 0; axis < 2; ++axis) {
         out.u32(72u << 16); // 72 pixels per inch, fixed point
-        out.u16(1);         // shown in pixels per inch
-        out.u16(1);         // lengths shown in inches
+        out.u16(1); // shown in pixels per inch
+        out.u16(1); // lengths shown in inches
     }
     return out.data();
 }

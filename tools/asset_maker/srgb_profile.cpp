@@ -67,7 +67,7 @@ QByteArray descriptionTag(const QByteArray &text)
     out.u32(quint32(text.size() + 1));
     out.bytes(text);
     out.u8(0);
-    out.zeros(4 + 4);      // no Unicode description
+    out.zeros(4 + 4); // no Unicode description
     out.zeros(2 + 1 + 67); // no ScriptCode description
     return out.data();
 }
@@ -137,7 +137,7 @@ QByteArray srgbProfile()
         out.u16(part);
     out.u32(signature("acsp"));
     out.zeros(4 + 4 + 4 + 4 + 8); // platform, flags, manufacturer, model, attributes
-    out.u32(0);                   // perceptual intent
+    out.u32(0); // perceptual intent
     putXyz(out, D50);
     out.zeros(4 + 44); // creator, reserved
     out.u32(quint32(tags.size()));
