@@ -12,7 +12,10 @@ class FontShelf
 {
 public:
     // Throws std::runtime_error when a face is missing from the directory.
-    explicit FontShelf(const QString &directory);
+    explicit FontShelf(const QString &directory = defaultDirectory());
+
+    // Where Debian's fonts-dejavu-core puts the faces.
+    static QString defaultDirectory() { return QStringLiteral("/usr/share/fonts/truetype/dejavu"); }
 
     QRawFont face(Typeface typeface, qreal pixelSize) const;
 

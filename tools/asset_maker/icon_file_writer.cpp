@@ -2,6 +2,7 @@
 
 #include "byte_writer.h"
 #include "palette_reduction.h"
+#include "straight_alpha.h"
 
 #include <stdexcept>
 
@@ -82,7 +83,7 @@ QByteArray indexedBitmap(const IndexedPicture &picture, int bitsPerPixel)
 
 QByteArray trueColourBitmap(const QImage &image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = straightAlpha(image);
     ByteWriter out(ByteWriter::Order::LittleEndian);
     putInfoHeader(out, argb.width(), argb.height(), 32, 0);
     QList<bool> transparent;
@@ -164,7 +165,7 @@ QByteArray cursorFile(const QImage &image, QPoint hotSpot)
 {
     if (!QRect(QPoint(0, 0), image.size()).contains(hotSpot))
         throw std::runtime_error("a cursor's hot spot must lie on its picture");
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = straightAlpha(image);
     IndexedPicture picture;
     picture.width = argb.width();
     picture.height = argb.height();

@@ -1,5 +1,7 @@
 #include "jpeg_encoder.h"
 
+#include "straight_alpha.h"
+
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -136,7 +138,7 @@ QByteArray encodeJpeg(const QImage &image, const JpegRecipe &recipe)
         if (segment.appNumber < 0 || segment.appNumber > 15 || segment.payload.size() > 65533)
             throw std::runtime_error("an application segment does not fit a JPEG marker");
     }
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = straightAlpha(image).convertToFormat(QImage::Format_RGB888);
     QByteArray bytes;
     ByteSink sink{};
     sink.bytes = &bytes;

@@ -1,19 +1,11 @@
-// Draws the program's pictures, icon and cursor and writes them into its resources folder.
-// The output depends only on this code and the font files, so the committed files can be
-// reproduced byte for byte.
+// Draws the program's pictures, icon and cursor and writes them into its resources folder, or
+// checks that the committed files are what it draws. The output depends only on this code and the
+// font files; on another processor Qt's drawing may round a few pixels differently, so the check
+// allows that unless asked for byte-for-byte equality.
 
-#include "about_art.h"
-#include "banner_art.h"
+#include "asset_comparison.h"
+#include "asset_set.h"
 #include "font_shelf.h"
-#include "hand_cursor_art.h"
-#include "icon_art.h"
-#include "icon_file_writer.h"
-#include "icon_inks.h"
-#include "jpeg_encoder.h"
-#include "menu_art.h"
-#include "menu_layout.h"
-#include "picture_metadata.h"
-#include "srgb_profile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,25 +16,11 @@
 
 namespace {
 
-const QString DefaultFontDirectory = QStringLiteral("/usr/share/fonts/truetype/dejavu");
-
-struct IconDepth
-{
-    int bitsPerPixel;
-    QList<int> sizes;
-};
-
-const QList<IconDepth> IconDepths = {
-    {4, {16, 24, 32, 48}},
-    {8, {16, 24, 32, 48}},
-    {32, {16, 24, 32, 48, 64, 72, 96, 128}},
-};
-
 // Where the made files go: written into the resources folder, or compared with what is there.
 class Output
 {
 public:
-    enum class Mode { Write, Check };
+    enum class Mode { Write, Check, CheckExact };
 
     Output(const QDir &root, Mode mode)
         : m_root(root)
@@ -53,10 +31,19 @@ public:
     void put(const QString &relativePath, const QByteArray &bytes)
     {
         const QString path = m_root.filePath(relativePath);
-        if (m_mode == Mode::Check) {
+        if (m_mode != Mode::Write) {
             QFile existing(path);
-            if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != bytes)
-                m_differing.append(relativePath);
+            if (!existing.open(QIODevice::ReadOnly)) {
+                m_differences.append(relativePath + QStringLiteral(": missing"));
+                return;
+            }
+            const QByteArray committed = existing.readAll();
+            const QString difference =
+                m_mode == Mode::CheckExact
+                    ? (committed == bytes ? QString() : QStringLiteral("the bytes differ"))
+                    : AssetComparison::compare(relativePath, committed, bytes);
+            if (!difference.isEmpty())
+                m_differences.append(relativePath + QStringLiteral(": ") + difference);
             return;
         }
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -68,67 +55,13 @@ public:
                 QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
     }
 
-    const QStringList &differing() const { return m_differing; }
+    const QStringList &differences() const { return m_differences; }
 
 private:
     QDir m_root;
     Mode m_mode;
-    QStringList m_differing;
+    QStringList m_differences;
 };
-
-class PictureWriter
-{
-public:
-    PictureWriter(Output &output, const QByteArray &iccProfile)
-        : m_output(output)
-        , m_iccProfile(iccProfile)
-    {
-    }
-
-    void write(const QString &fileName, const QImage &image, JpegLayout layout, const PictureCaption &caption)
-    {
-        JpegRecipe recipe;
-        recipe.layout = layout;
-        recipe.quality = 95;
-        recipe.segments = pictureMetadata(caption, m_iccProfile);
-        m_output.put(QStringLiteral("pictures/") + fileName, encodeJpeg(image, recipe));
-    }
-
-private:
-    Output &m_output;
-    QByteArray m_iccProfile;
-};
-
-void makeEverything(Output &output, const FontShelf &fonts)
-{
-    PictureWriter pictures(output, srgbProfile());
-
-    const QImage menu = paintMenuBackground(fonts);
-    pictures.write(
-        QStringLiteral("menu_background.jpg"), menu, JpegLayout::SpectralProgressive,
-        {QStringLiteral("Tobrelin menu"), QStringLiteral("Background of the Tobrelin menu window")});
-    for (const MenuLayout::WordButton &button : MenuLayout::Words) {
-        const QString word = QString::fromLatin1(button.word);
-        pictures.write(QString::fromLatin1(button.fileName), menu.copy(button.place), JpegLayout::Baseline,
-                       {QStringLiteral("Tobrelin menu: %1").arg(word),
-                        QStringLiteral("The %1 button of the Tobrelin menu").arg(word)});
-    }
-    pictures.write(QStringLiteral("banner.jpg"), paintBanner(fonts), JpegLayout::BaselineWithRestarts,
-                   {QStringLiteral("l2v.example"), QStringLiteral("Banner of the l2v.example portal")});
-    pictures.write(QStringLiteral("about_background.jpg"), paintAboutBackground(),
-                   JpegLayout::BaselineWithRestarts,
-                   {QStringLiteral("Evening in the meadow"),
-                    QStringLiteral("Two travellers resting in a meadow at sunset; background of the Tobrelin "
-                                   "about window")});
-
-    QList<IconPicture> icon;
-    for (const IconDepth &depth : IconDepths) {
-        for (int size : depth.sizes)
-            icon.append({paintIcon(size), depth.bitsPerPixel});
-    }
-    output.put(QStringLiteral("icons/tobrelin.ico"), iconFile(icon, IconInk::All));
-    output.put(QStringLiteral("cursors/hand.cur"), cursorFile(paintHandCursor(), HandHotSpot));
-}
 
 } // namespace
 
@@ -137,24 +70,30 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool check = arguments.removeAll(QStringLiteral("--check")) > 0;
+    const bool exact = arguments.removeAll(QStringLiteral("--exact")) > 0;
     if (arguments.isEmpty() || arguments.size() > 2) {
         std::fprintf(stderr,
-                     "usage: tobrelin-assets [--check] RESOURCES_DIR [FONT_DIR]\n"
+                     "usage: tobrelin-assets [--check [--exact]] RESOURCES_DIR [FONT_DIR]\n"
                      "  draws the pictures, icon and cursor into RESOURCES_DIR; with --check, compares\n"
-                     "  them with the files there instead and fails on any difference.\n"
+                     "  them with the files there instead: structure exactly, pixels up to rounding;\n"
+                     "  with --exact as well, byte for byte.\n"
                      "  FONT_DIR holds the DejaVu font files (default %s)\n",
-                     qPrintable(DefaultFontDirectory));
+                     qPrintable(FontShelf::defaultDirectory()));
         return 2;
     }
-    Output output{QDir(arguments[0]), check ? Output::Mode::Check : Output::Mode::Write};
+    const Output::Mode mode = !check  ? Output::Mode::Write
+                              : exact ? Output::Mode::CheckExact
+                                      : Output::Mode::Check;
+    Output output{QDir(arguments[0]), mode};
     try {
-        const FontShelf fonts(arguments.size() == 2 ? arguments[1] : DefaultFontDirectory);
-        makeEverything(output, fonts);
+        const FontShelf fonts(arguments.size() == 2 ? arguments[1] : FontShelf::defaultDirectory());
+        for (const AssetFile &file : drawAssets(fonts, arguments[0]))
+            output.put(file.path, file.bytes);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "tobrelin-assets: %s\n", error.what());
         return 1;
     }
-    for (const QString &path : output.differing())
-        std::fprintf(stderr, "tobrelin-assets: %s differs from what the generator draws\n", qPrintable(path));
-    return output.differing().isEmpty() ? 0 : 1;
+    for (const QString &difference : output.differences())
+        std::fprintf(stderr, "tobrelin-assets: %s\n", qPrintable(difference));
+    return output.differences().isEmpty() ? 0 : 1;
 }

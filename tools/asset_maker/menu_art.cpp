@@ -255,12 +255,12 @@ void paintPanel(QPainter &painter, const QRectF &panel)
     painter.restore();
 }
 
-void paintWordPlates(QPainter &painter, const FontShelf &fonts)
+void paintWordPlates(QPainter &painter, const FontShelf &fonts, const QList<WordPlate> &words)
 {
     const QRawFont face = fonts.face(Typeface::SerifBold, 10.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const WordButton &button : Words) {
+    for (const WordPlate &button : words) {
         // The Exit label overlaps the lowest button: its plate stops above the label.
         QRect area = button.place;
         area.setBottom(qMin(area.bottom(), ExitLabel.top() - 1));
@@ -274,7 +274,7 @@ void paintWordPlates(QPainter &painter, const FontShelf &fonts)
         painter.setPen(QPen(QColor(0xa0, 0x80, 0x44), 1));
         painter.drawLine(plate.bottomLeft(), plate.bottomRight());
 
-        const QString word = QString::fromLatin1(button.word);
+        const QString &word = button.word;
         const qreal width = textAdvance(face, word, 1.2);
         const qreal capHeight = face.capHeight();
         const QPointF origin(std::round(area.x() + (area.width() - width) / 2),
@@ -376,7 +376,7 @@ void paintWindowFrame(QPainter &painter)
 
 } // namespace
 
-QImage paintMenuBackground(const FontShelf &fonts)
+QImage paintMenuBackground(const FontShelf &fonts, const QList<WordPlate> &words)
 {
     QImage image(WindowSize, QImage::Format_ARGB32_Premultiplied);
     {
@@ -393,7 +393,7 @@ QImage paintMenuBackground(const FontShelf &fonts)
     paintTitle(painter, fonts);
     for (const QRectF &panel : {LeftPanel, CentrePanel, RightPanel})
         paintPanel(painter, panel);
-    paintWordPlates(painter, fonts);
+    paintWordPlates(painter, fonts, words);
     paintBookEmblem(painter, QPointF(CentrePanel.center().x(), 160));
     paintBannerSetting(painter);
     paintCreditsPlaque(painter);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "menu_layout.h"
+
 #include <QImage>
+#include <QList>
 
 class FontShelf;
 
 // The menu window's skin: night sky and mountains in a steel frame, the gold title, three parchment
 // panels for the links, the six words and the topics, and settings for the banner and credits.
-QImage paintMenuBackground(const FontShelf &fonts);
+QImage paintMenuBackground(const FontShelf &fonts, const QList<MenuLayout::WordPlate> &words);

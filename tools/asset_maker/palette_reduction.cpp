@@ -1,5 +1,7 @@
 #include "palette_reduction.h"
 
+#include "straight_alpha.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -105,7 +107,7 @@ int nearest(const QList<QRgb> &palette, QRgb colour, int first)
 
 IndexedPicture reduceToPalette(const QImage &image, int bits, const QList<QRgb> &anchors)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = straightAlpha(image);
     IndexedPicture picture;
     picture.width = argb.width();
     picture.height = argb.height();
