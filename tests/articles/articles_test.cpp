@@ -1,9 +1,10 @@
-#include "tobrelin_test_main.h"
+#include "article_files.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <iconv.h>
 
@@ -45,20 +46,6 @@ QList<Shape> shapes()
     return result;
 }
 
-QByteArray articleBytes(const QString &key)
-{
-    QFile file(QStringLiteral(TOBRELIN_RESOURCES_DIR "/articles/") + key + QStringLiteral(".txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList articleLines(const QString &key)
-{
-    QString text = QString::fromUtf8(articleBytes(key));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
 bool inRepertoire(QChar c)
 {
     const char16_t u = c.unicode();
@@ -88,6 +75,63 @@ QByteArray convert(const char *to, const char *from, const QByteArray &input)
     return out;
 }
 
+// Everything that keeps an article from its shape, each difference as "have/want (±off)", so that
+// a writer sees the whole distance at once: articles_test articleHasItsShape:<key>
+QStringList shapeDistance(const Shape &shape)
+{
+    const QByteArray bytes = articleBytes(shape.key);
+    if (bytes.isEmpty())
+        return {u"the article file is missing"_s};
+    QStringList distance;
+    if (!bytes.endsWith('\n'))
+        distance << u"the last line lacks its line break"_s;
+    if (bytes.contains('\r'))
+        distance << u"lines are stored with LF alone"_s;
+
+    const QStringList lines = articleLines(shape.key);
+    int characters = 0;
+    int longest = 0;
+    int blank = 0;
+    int tabs = 0;
+    for (const QString &line : lines) {
+        characters += int(line.size());
+        longest = std::max(longest, int(line.size()));
+        blank += line.isEmpty();
+        tabs += int(line.count(QLatin1Char('\t')));
+    }
+    const auto compare = [&](const QString &what, int have, int want) {
+        if (have != want)
+            distance << u"%1 %2/%3 (%4)"_s.arg(what).arg(have).arg(want).arg(
+                QString::asprintf("%+d", have - want));
+    };
+    compare(u"lines"_s, int(lines.size()), shape.lines);
+    compare(u"characters"_s, characters, shape.characters);
+    compare(u"longest line"_s, longest, shape.longestLine);
+    compare(u"blank lines"_s, blank, shape.blankLines);
+    compare(u"tabs"_s, tabs, shape.tabs);
+
+    const QString &first = lines.first();
+    if (shape.match == u"exact" && first != shape.firstLine) {
+        distance << u"the first line must be \"%1\""_s.arg(shape.firstLine);
+    } else if (shape.match == u"prefix"
+               && !(first.startsWith(shape.firstLine) && first.size() > shape.firstLine.size())) {
+        distance << u"the first line must begin with \"%1\" and go on"_s.arg(shape.firstLine);
+    } else if (shape.match == u"after_address") {
+        static const QRegularExpression address(u"^https?://\\S+$"_s);
+        if (!address.match(first).hasMatch() || lines.value(1) != shape.firstLine)
+            distance << u"the first line must be a web address, the second \"%1\""_s.arg(shape.firstLine);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.isEmpty() && line.trimmed().isEmpty())
+            distance << u"line %1 holds nothing but blanks"_s.arg(i + 1);
+        for (QChar c : line)
+            if (!inRepertoire(c))
+                distance << u"U+%1 in line %2"_s.arg(int(c.unicode()), 4, 16, QLatin1Char('0')).arg(i + 1);
+    }
+    return distance;
+}
+
 } // namespace
 
 class ArticlesTest : public QObject
@@ -105,45 +149,8 @@ private slots:
     void articleHasItsShape()
     {
         QFETCH(Shape, shape);
-        const QByteArray bytes = articleBytes(shape.key);
-        QVERIFY2(!bytes.isEmpty(), "the article file is missing");
-        QVERIFY2(bytes.endsWith('\n'), "the last line lacks its line break");
-        QVERIFY2(!bytes.contains('\r'), "lines are stored with LF alone");
-        const QStringList lines = articleLines(shape.key);
-
-        QCOMPARE(lines.size(), shape.lines);
-        int characters = 0;
-        int longest = 0;
-        int blank = 0;
-        int tabs = 0;
-        for (const QString &line : lines) {
-            characters += int(line.size());
-            longest = std::max(longest, int(line.size()));
-            blank += line.isEmpty();
-            tabs += int(line.count(QLatin1Char('\t')));
-        }
-        QCOMPARE(characters, shape.characters);
-        QCOMPARE(longest, shape.longestLine);
-        QCOMPARE(blank, shape.blankLines);
-        QCOMPARE(tabs, shape.tabs);
-
-        if (shape.match == u"exact") {
-            QCOMPARE(lines.first(), shape.firstLine);
-        } else if (shape.match == u"prefix") {
-            QVERIFY2(lines.first().startsWith(shape.firstLine), qPrintable(lines.first()));
-            QVERIFY(lines.first().size() > shape.firstLine.size());
-        } else {
-            QVERIFY2(QRegularExpression(u"^https?://\\S+$"_s).match(lines.first()).hasMatch(),
-                     qPrintable(lines.first()));
-            QCOMPARE(lines.at(1), shape.firstLine);
-        }
-        for (const QString &line : lines) {
-            QVERIFY2(line.isEmpty() || !line.trimmed().isEmpty(), "a line of nothing but blanks");
-            for (QChar c : line)
-                QVERIFY2(
-                    inRepertoire(c),
-                    qPrintable(u"U+%1 in %2"_s.arg(int(c.unicode()), 4, 16, QLatin1Char('0')).arg(line)));
-        }
+        const QStringList distance = shapeDistance(shape);
+        QVERIFY2(distance.isEmpty(), qPrintable(shape.key + u": "_s + distance.join(u"; "_s)));
     }
 
     void survivesARoundTripThroughWindows1251()
@@ -234,5 +241,5 @@ private slots:
     }
 };
 
-TOBRELIN_TEST_MAIN(ArticlesTest)
+QTEST_GUILESS_MAIN(ArticlesTest)
 #include "articles_test.moc"
