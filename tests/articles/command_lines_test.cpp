@@ -37,8 +37,14 @@ private slots:
                            u"(1835, 10, 5005001, 1),"_s, u"(736, 300, 5005001, 2);"_s}
             << QList<int>{};
         QTest::addRow("clause on the next line")
-            << QStringList{u"UPDATE characters SET accesslevel = 100"_s, u"WHERE char_name = 'Nick';"_s}
+            << QStringList{u"INSERT INTO teleport (id, loc_x, loc_y, loc_z)"_s, u"VALUES (9001, 1, 2, 3);"_s,
+                           u"UPDATE lin2db.dbo.server"_s, u"SET ip = '10.0.0.1'"_s, u"WHERE id = 1"_s}
             << QList<int>{};
+        QTest::addRow("WHERE apart from its UPDATE")
+            << QStringList{u"UPDATE characters SET accesslevel = 100"_s, u"WHERE char_name = 'Nick';"_s}
+            << QList<int>{0};
+        QTest::addRow("WHERE apart from its DELETE")
+            << QStringList{u"DELETE FROM spawnlist"_s, u"WHERE npc_templateid = 40001;"_s} << QList<int>{0};
         QTest::addRow("quoted value cut")
             << QStringList{u"UPDATE npc SET title = 'GM"_s, u"Shop' WHERE id = 50000;"_s} << QList<int>{0};
         QTest::addRow("statement after a colon, then prose")

@@ -86,6 +86,13 @@ bool carriesOn(const QString &line)
 // indented or new-clause line takes up: that is a wrapped line, not a laid-out statement.
 bool sqlCut(const QStringList &lines, int first, qsizetype pos)
 {
+    // An UPDATE … SET or a DELETE FROM is whole without its WHERE: copied without the next line, it
+    // changes every row of the table.
+    static const QRegularExpression everyRow(
+        u"^(?:UPDATE\\s+\\S+\\s+SET\\b(?!.*\\bWHERE\\b)[^;]*|DELETE FROM\\s+\\S+)$"_s);
+    if (everyRow.match(lines.at(first).mid(pos).trimmed()).hasMatch() && first + 1 < lines.size()
+        && lines.at(first + 1).trimmed().startsWith(u"WHERE "_s))
+        return true;
     for (int i = first; i < lines.size(); ++i) {
         const QString text = (i == first ? lines.at(i).mid(pos) : lines.at(i)).trimmed();
         if (oddCount(text, QLatin1Char('\'')))
