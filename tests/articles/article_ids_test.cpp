@@ -40,6 +40,9 @@ private slots:
                                     << QList<int>{2};
         QTest::addRow("SQL condition")
             << QStringList{u"UPDATE etcitem SET price = 20 WHERE item_id = 4242;"_s} << QList<int>{1};
+        QTest::addRow("in Russian prose") << QStringList{u"скилл 1068 ищем в 1000-1099.xml, скилл 4242 нет"_s,
+                                                         u"Адена - это предмет с id 4242."_s}
+                                          << QList<int>{1, 2};
         QTest::addRow("multisell") << QStringList{u"<item id=\"2\">"_s,
                                                   u"<ingredient id=\"57\" count=\"9\"/>"_s,
                                                   u"<production id=\"4242\" count=\"1\"/>"_s}

@@ -39,6 +39,9 @@ const QList<Form> &fixedForms()
          NameRule::Within},
         {u"_Buff id\">name<"_s, QRegularExpression(u"_Buff (\\d+)\">([^<]+)<"_s), Kind::Skill,
          NameRule::Equal},
+        {u"скилл N"_s, QRegularExpression(u"скилл[а-яё]* (\\d+)"_s), Kind::Skill, NameRule::None},
+        {u"предмет с id N"_s, QRegularExpression(u"предмет[а-яё]* с id (\\d+)"_s), Kind::Item,
+         NameRule::None},
     };
     return forms;
 }
