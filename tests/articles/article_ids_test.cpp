@@ -54,7 +54,9 @@ private slots:
             << QStringList{u"  275: 1,  # Fury"_s, u"  1068: 3,  # Haste"_s, u"  4242: 1,  # Rage"_s}
             << QList<int>{2, 3};
         QTest::addRow("buff link")
-            << QStringList{u"<a action=\"bypass -h npc_%objectId%_Buff 1086\">Might</a>"_s} << QList<int>{1};
+            << QStringList{u"<a action=\"bypass -h npc_%objectId%_Buff 275\">Fury</a>"_s,
+                           u"<a action=\"bypass -h npc_%objectId%_Buff 1086\">Might</a>"_s}
+            << QList<int>{2};
         QTest::addRow("name, then its id")
             << QStringList{u"в Formal Wear (ID 6408), Power Strike, id 3"_s, u"бафф Might (id 1086):"_s}
             << QList<int>{2};

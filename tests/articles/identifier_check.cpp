@@ -38,7 +38,7 @@ const QList<Form> &fixedForms()
         {u"id: level,  # name"_s, QRegularExpression(u"^\\s*(\\d+): \\d+,\\s*# (.+)$"_s), Kind::Skill,
          NameRule::Within},
         {u"_Buff id\">name<"_s, QRegularExpression(u"_Buff (\\d+)\">([^<]+)<"_s), Kind::Skill,
-         NameRule::Equal},
+         NameRule::Within},
         {u"скилл N"_s, QRegularExpression(u"скилл[а-яё]* (\\d+)"_s), Kind::Skill, NameRule::None},
         {u"предмет с id N"_s, QRegularExpression(u"предмет[а-яё]* с id (\\d+)"_s), Kind::Item,
          NameRule::None},
