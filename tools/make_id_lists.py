@@ -16,6 +16,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 REFERENCE = ROOT / "tools" / "reference"
 LAYOUTS = ROOT / "tools" / "id_lists"
 ARTICLES = ROOT / "resources" / "articles"
+SHAPES = ROOT / "tests" / "articles" / "article_shapes.tsv"
 
 # Article key: (reference table, how one entry is written).
 LISTS = {
@@ -36,9 +37,20 @@ def read_table(name):
     return table
 
 
+def shape_of(key):
+    """The row of article_shapes.tsv for the article: its lines, characters, longest line."""
+    with SHAPES.open(encoding="utf-8") as f:
+        header = f.readline().rstrip("\n").split("\t")
+        for row in f:
+            shape = dict(zip(header, row.rstrip("\n").split("\t")))
+            if shape["key"] == key:
+                return {name: int(shape[name]) for name in ("lines", "characters", "longest_line")}
+    sys.exit(f"{key} has no shape in {SHAPES.name}")
+
+
 def selected_ids(spec, table, where):
-    """Expands "1-16,66,!12" into ids: ranges keep the ids the table holds, single ids
-    must exist, and "!" drops ids from the selection."""
+    """Expands "1-16,66,!12" into ids in rising order: ranges keep the ids the table
+    holds, single ids must exist, and "!" drops ids from the selection."""
     chosen, dropped = [], set()
     for token in spec.split(","):
         token = token.strip()
@@ -55,7 +67,7 @@ def selected_ids(spec, table, where):
             dropped.update(ids)
         else:
             chosen.extend(ids)
-    return [i for i in chosen if i not in dropped]
+    return sorted(set(chosen) - dropped)
 
 
 def name_filter(pattern):
@@ -70,6 +82,7 @@ def name_filter(pattern):
 def build(key):
     table_name, entry = LISTS[key]
     table = read_table(table_name)
+    longest = shape_of(key)["longest_line"]
     lines, seen = [], set()
     layout = LAYOUTS / f"{key}.tsv"
     for number, row in enumerate(layout.read_text(encoding="utf-8").split("\n"), 1):
@@ -89,8 +102,11 @@ def build(key):
                     continue
                 if not PLAIN_NAME.match(name) or "&" in name:
                     sys.exit(f"{where}: the name of {ident} cannot be copied as it is: {name!r}")
+                line = entry.format(id=ident, name=name)
+                if len(line) > longest:
+                    sys.exit(f"{where}: {line!r} is longer than {longest} characters; drop !{ident}")
                 seen.add(ident)
-                lines.append(entry.format(id=ident, name=name))
+                lines.append(line)
         else:
             sys.exit(f"{where}: unknown row kind {kind!r}")
     return lines
@@ -100,7 +116,9 @@ def main():
     for key in sys.argv[1:] or LISTS:
         lines = build(key)
         (ARTICLES / f"{key}.txt").write_text("\n".join(lines) + "\n", encoding="utf-8", newline="\n")
-        print(f"{key}: {len(lines)} lines, {sum(1 for l in lines if l)} not blank")
+        shape = shape_of(key)
+        print(f"{key}: {len(lines)}/{shape['lines']} lines, "
+              f"{sum(map(len, lines))}/{shape['characters']} characters")
 
 
 if __name__ == "__main__":
