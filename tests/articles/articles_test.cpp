@@ -213,7 +213,9 @@ private slots:
         QTest::addRow("skills") << u"mp6"_s << u"^(?:конецформыначалоформы)?(\\d+)=(\\S.*\\S)$"_s;
     }
 
-    // One identifier and name per line, identifiers rising within each section, names never repeated.
+    // One identifier and name per line, identifiers rising within each section and never listed
+    // twice. Names may repeat: the game gives one name to several identifiers (id_lists_test checks
+    // every name against the reference tables).
     void referenceListsAreOrderedAndUnique()
     {
         QFETCH(QString, key);
@@ -222,7 +224,7 @@ private slots:
         const QRegularExpression generated(u"(Предмет|Item|Skill|Умение) \\d+$"_s);
         qint64 previous = -1;
         int entries = 0;
-        QSet<QString> names;
+        QSet<qint64> ids;
         for (const QString &line : articleLines(key)) {
             const QRegularExpressionMatch m = pattern.match(line);
             if (!m.hasMatch()) {
@@ -234,10 +236,10 @@ private slots:
             QVERIFY2(id > previous, qPrintable(line));
             previous = id;
             QVERIFY2(!generated.match(line).hasMatch(), qPrintable(line));
-            names.insert(m.captured(2));
+            QVERIFY2(!ids.contains(id), qPrintable(u"listed twice: "_s + line));
+            ids.insert(id);
         }
         QVERIFY2(entries > 1800, qPrintable(QString::number(entries)));
-        QVERIFY2(names.size() > entries * 9 / 10, "names repeat");
     }
 };
 
