@@ -3,14 +3,16 @@
 #include "Unit4.h"
 #include "tapplication.h"
 
-#include <QtGlobal>
+#include <QtGui/qtguiglobal.h>
 
 int main(int argc, char *argv[])
 {
+#if QT_CONFIG(xcb)
     // Windows open exactly where their definitions place them, which a Wayland client cannot ask
     // for: on a Wayland session run through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
 
     TApplication app(argc, argv);
 

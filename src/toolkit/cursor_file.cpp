@@ -1,5 +1,7 @@
 #include "cursor_file.h"
 
+#include "scaled_resource.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -67,15 +69,25 @@ QImage decodeTwoColourCursor(const QByteArray &data, QPoint *hotSpot)
 
 } // namespace
 
-QCursor loadCursorFile(const QString &resourcePath)
+QCursor loadCursorFile(const QString &resourcePath, qreal devicePixelRatio)
 {
-    QFile file(resourcePath);
+    const ScaledResource::Choice choice = ScaledResource::forRatio(resourcePath, devicePixelRatio);
+    QFile file(choice.path);
     QPoint hotSpot;
-    const QImage image =
+    QImage image =
         file.open(QIODevice::ReadOnly) ? decodeTwoColourCursor(file.readAll(), &hotSpot) : QImage();
     if (image.isNull()) {
-        qWarning("Cursor %s cannot be read", qPrintable(resourcePath));
+        qWarning("Cursor %s cannot be read", qPrintable(choice.path));
         return QCursor(Qt::PointingHandCursor);
     }
-    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    // X11 shows a cursor's pixels one to one and takes its hot spot in them, so the picture is
+    // made as many pixels as the screen gives it.
+    const qreal resize = devicePixelRatio / choice.ratio;
+    if (!qFuzzyCompare(resize, 1.0)) {
+        image = image.scaled(image.size() * resize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        hotSpot = (QPointF(hotSpot) * resize).toPoint();
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Debian's fonts-wine ships the face with the reference metrics, and a scalable face close to it
 // for the other sizes, but fontconfig does not list them.
-constexpr auto wineFonts = "/usr/share/wine/fonts/";
+constexpr auto wineFonts = TOBRELIN_DESIGN_FONT_DIR "/";
 constexpr auto designFaceFile = "ms_sans_serif.ttf";
 constexpr auto closeFaceFiles = {"tahoma.ttf", "tahomabd.ttf"};
 constexpr auto closeFamily = "Tahoma";

@@ -2,6 +2,7 @@
 
 #include "cursor_file.h"
 #include "definition_font.h"
+#include "scaled_resource.h"
 
 #include <QHash>
 #include <QHelpEvent>
@@ -35,7 +36,10 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.ico")));
+    QIcon icon(QStringLiteral(":/icons/MAINICON.ico"));
+    // The same icon at twice the pixels, up to 256, for dense screens and large task switchers.
+    icon.addFile(ScaledResource::doubledName(QStringLiteral(":/icons/MAINICON.ico")));
+    setWindowIcon(icon);
     DefinitionFont::loadDesignFace();
 }
 
@@ -61,7 +65,8 @@ QCursor TApplication::resourceCursor(const QString &name)
     static QHash<QString, QCursor> loaded;
     auto found = loaded.constFind(name);
     if (found == loaded.constEnd())
-        found = loaded.insert(name, loadCursorFile(QStringLiteral(":/cursors/%1.cur").arg(name)));
+        found = loaded.insert(
+            name, loadCursorFile(QStringLiteral(":/cursors/%1.cur").arg(name), qApp->devicePixelRatio()));
     return *found;
 }
 

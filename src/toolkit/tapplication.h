@@ -22,7 +22,7 @@ public:
     static QString titleFromExecutable(const QString &path);
     static QString title();
 
-    // A cursor from the program's resources (":/cursors/<name>.cur").
+    // A cursor from the program's resources (":/cursors/<name>.cur"), sized for the screens.
     static QCursor resourceCursor(const QString &name);
 
     // How an error caught in the input loop is shown; by default a standard error message box.

@@ -1,6 +1,7 @@
 #include "timage.h"
 
 #include "jpeg_decoder.h"
+#include "scaled_resource.h"
 
 #include <QFile>
 #include <QPainter>
@@ -21,13 +22,18 @@ void TImage::setPicture(const QString &resourcePath)
 
 const QImage &TImage::image()
 {
-    if (!m_decoded) {
+    const ScaledResource::Choice file = ScaledResource::forRatio(m_picture, devicePixelRatio());
+    if (!m_decoded || file.ratio != m_decodedRatio) {
         m_decoded = true;
-        QFile file(m_picture);
-        if (file.open(QIODevice::ReadOnly))
-            m_image = JpegDecoder::decode(file.readAll());
-        else if (!m_picture.isEmpty())
-            qWarning("Picture %s cannot be read", qPrintable(m_picture));
+        m_decodedRatio = file.ratio;
+        m_image = QImage();
+        QFile source(file.path);
+        if (source.open(QIODevice::ReadOnly)) {
+            m_image = JpegDecoder::decode(source.readAll());
+            m_image.setDevicePixelRatio(file.ratio);
+        } else if (!m_picture.isEmpty()) {
+            qWarning("Picture %s cannot be read", qPrintable(file.path));
+        }
     }
     return m_image;
 }
@@ -38,6 +44,8 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     QPainter painter(this);
+    // Between whole ratios the doubled picture is drawn smaller, which wants filtering.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), picture);
 }
 

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 // A picture control: shows a JPEG from the program's resources at its own size from the control's
-// top-left corner. The picture is decoded once, when it is first drawn. A click on it emits clicked().
+// top-left corner. On a screen with more than one pixel per unit it shows the picture's "@2x" file
+// where there is one, at the same size. The picture is decoded when it is first drawn, and again
+// only if the window moves to a screen of another kind. A click on it emits clicked().
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -19,7 +21,8 @@ public:
     QString Picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
-    // The decoded picture; decodes it now if it has not been drawn yet.
+    // The decoded picture for the control's screen; decodes it now if it has not been drawn there.
+    // Its device pixel ratio tells which file it came from.
     const QImage &image();
     bool isDecoded() const { return m_decoded; }
 
@@ -36,5 +39,6 @@ private:
     QString m_picture;
     QImage m_image;
     bool m_decoded = false;
+    int m_decodedRatio = 1;
     ClickGesture m_click;
 };

@@ -1,5 +1,9 @@
 #include "x11_window_hints.h"
 
+#include <QtGui/qtguiglobal.h>
+
+#if QT_CONFIG(xcb)
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -59,3 +63,19 @@ void setSkipTaskbar(QWidget *window)
 }
 
 } // namespace X11WindowHints
+
+#else
+
+namespace X11WindowHints {
+
+void setBorderOnly(QWidget *)
+{
+}
+
+void setSkipTaskbar(QWidget *)
+{
+}
+
+} // namespace X11WindowHints
+
+#endif

@@ -5,6 +5,7 @@
 #include "asset_set.h"
 #include "font_shelf.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -23,6 +24,21 @@ QByteArray committedFile(const QString &path)
 
 enum class PictureChange { None, WordMovedRight, SkyBluer, LastScanLost };
 enum class IconChange { None, ColoursOneLevelUp, InkRecoloured, OutlineMoreOpaque, HotSpotMoved };
+enum class ThemeIconChange { None, InkRecoloured, DrawnAtTwice };
+
+int scaleOf(const QString &path)
+{
+    return path.contains(u"@2x") ? 2 : 1;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 // Everything up to the last scan, then the end marker.
 QByteArray withoutLastScan(const QByteArray &jpeg)
@@ -52,6 +68,7 @@ template<typename Change> QByteArray withTrueColourPixels(QByteArray icon, Chang
 
 Q_DECLARE_METATYPE(PictureChange)
 Q_DECLARE_METATYPE(IconChange)
+Q_DECLARE_METATYPE(ThemeIconChange)
 
 class AssetCheckTest : public QObject
 {
@@ -61,7 +78,9 @@ private slots:
     void initTestCase()
     {
         const FontShelf fonts;
-        m_pictures = drawPictures(fonts, menuWordPlates(QStringLiteral(TOBRELIN_RESOURCES_DIR)));
+        const auto words = menuWordPlates(QStringLiteral(TOBRELIN_RESOURCES_DIR));
+        for (int scale : AssetScales)
+            m_pictures += drawPictures(fonts, words, scale);
     }
 
     void pictureDrift_data()
@@ -79,6 +98,16 @@ private slots:
             << faq << PictureChange::WordMovedRight << u"pixels differ"_s;
         QTest::addRow("sky a shade bluer") << menu << PictureChange::SkyBluer << u"pixels differ"_s;
         QTest::addRow("last scan lost") << menu << PictureChange::LastScanLost << u"scan script"_s;
+        const QString menu2x = u"pictures/menu_background@2x.jpg"_s;
+        const QString faq2x = u"pictures/word_faq@2x.jpg"_s;
+        QTest::addRow("menu at twice as drawn") << menu2x << PictureChange::None << QString();
+        QTest::addRow("FAQ at twice as drawn") << faq2x << PictureChange::None << QString();
+        QTest::addRow("word moved in the menu at twice")
+            << menu2x << PictureChange::WordMovedRight << u"pixels differ"_s;
+        QTest::addRow("word moved in its button at twice")
+            << faq2x << PictureChange::WordMovedRight << u"pixels differ"_s;
+        QTest::addRow("sky at twice a shade bluer")
+            << menu2x << PictureChange::SkyBluer << u"pixels differ"_s;
     }
 
     void pictureDrift()
@@ -92,7 +121,10 @@ private slots:
         QImage image = drawn->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (change == PictureChange::WordMovedRight) {
             // The FAQ button lies at 300, 183 in the menu; its picture is that part alone.
-            const QRect word = image.width() > 100 ? QRect(300, 183, 83, 15) : image.rect();
+            const int scale = scaleOf(path);
+            const QRect word = image.width() > 100 * scale
+                                   ? QRect(QPoint(300, 183) * scale, QSize(83, 15) * scale)
+                                   : image.rect();
             const QImage original = image.copy(word);
             for (int y = 0; y < word.height(); ++y) {
                 for (int x = 2; x < word.width(); ++x)
@@ -131,6 +163,14 @@ private slots:
         QTest::addRow("ink recoloured") << icon << IconChange::InkRecoloured << u"pixels differ"_s;
         QTest::addRow("outline more opaque") << icon << IconChange::OutlineMoreOpaque << u"pixels differ"_s;
         QTest::addRow("hot spot moved") << cursor << IconChange::HotSpotMoved << u"directory entry"_s;
+        const QString icon2x = u"icons/tobrelin@2x.ico"_s;
+        const QString cursor2x = u"cursors/hand@2x.cur"_s;
+        QTest::addRow("icon at twice as drawn") << icon2x << IconChange::None << QString();
+        QTest::addRow("cursor at twice as drawn") << cursor2x << IconChange::None << QString();
+        QTest::addRow("icon at twice recoloured")
+            << icon2x << IconChange::InkRecoloured << u"pixels differ"_s;
+        QTest::addRow("cursor at twice, hot spot moved")
+            << cursor2x << IconChange::HotSpotMoved << u"directory entry"_s;
     }
 
     void iconDrift()
@@ -138,7 +178,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(IconChange, change);
         QFETCH(QString, verdict);
-        QByteArray fresh = path.endsWith(u".ico") ? drawIconFile() : drawCursorFile();
+        QByteArray fresh =
+            path.endsWith(u".ico") ? drawIconFile(scaleOf(path)) : drawCursorFile(scaleOf(path));
         switch (change) {
         case IconChange::None:
             break;
@@ -161,6 +202,36 @@ private slots:
             fresh[6 + 4] = char(uchar(fresh[6 + 4]) + 1); // the hot spot's column
             break;
         }
+        const QString difference = AssetComparison::compare(path, committedFile(path), fresh);
+        if (verdict.isEmpty())
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        else
+            QVERIFY2(difference.contains(verdict), qPrintable(u"got: "_s + difference));
+    }
+
+    void themeIconDrift_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<ThemeIconChange>("change");
+        QTest::addColumn<QString>("verdict");
+        for (int size : ThemeIconSizes)
+            QTest::addRow("%d as drawn", size) << size << ThemeIconChange::None << QString();
+        QTest::addRow("16 recoloured") << 16 << ThemeIconChange::InkRecoloured << u"pixels differ"_s;
+        QTest::addRow("256 recoloured") << 256 << ThemeIconChange::InkRecoloured << u"pixels differ"_s;
+        QTest::addRow("128 drawn at 256") << 128 << ThemeIconChange::DrawnAtTwice << u"picture differs"_s;
+    }
+
+    void themeIconDrift()
+    {
+        QFETCH(int, size);
+        QFETCH(ThemeIconChange, change);
+        QFETCH(QString, verdict);
+        QByteArray fresh = drawThemeIcon(size);
+        if (change == ThemeIconChange::InkRecoloured)
+            fresh = png(QImage::fromData(fresh, "PNG").rgbSwapped());
+        else if (change == ThemeIconChange::DrawnAtTwice)
+            fresh = drawThemeIcon(2 * size);
+        const QString path = themeIconPath(size);
         const QString difference = AssetComparison::compare(path, committedFile(path), fresh);
         if (verdict.isEmpty())
             QVERIFY2(difference.isEmpty(), qPrintable(difference));

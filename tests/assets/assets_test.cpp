@@ -81,6 +81,17 @@ double contrastRatio(QRgb a, QRgb b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+// Every picture comes twice: as the windows show it, and with "@2x" at twice the pixels.
+QString atScale(const QString &name, int scale)
+{
+    return scale == 1 ? name : QString(name).replace(u".jpg"_s, u"@2x.jpg"_s);
+}
+
+QString rowName(const char *what, int scale)
+{
+    return scale == 1 ? QString::fromLatin1(what) : QString::fromLatin1(what) + u" at twice"_s;
+}
+
 void addPictureRows()
 {
     QTest::addColumn<QString>("name");
@@ -89,15 +100,21 @@ void addPictureRows()
     QTest::addColumn<bool>("restarts");
     constexpr int baseline = 0xC0;
     constexpr int progressive = 0xC2;
-    QTest::addRow("menu background") << u"menu_background.jpg"_s << progressive << QSize(690, 450) << false;
-    QTest::addRow("FAQ") << u"word_faq.jpg"_s << baseline << QSize(83, 15) << false;
-    QTest::addRow("CLIENT") << u"word_client.jpg"_s << baseline << QSize(83, 13) << false;
-    QTest::addRow("SERVER") << u"word_server.jpg"_s << baseline << QSize(83, 15) << false;
-    QTest::addRow("OTHER 1") << u"word_other1.jpg"_s << baseline << QSize(83, 15) << false;
-    QTest::addRow("OTHER 2") << u"word_other2.jpg"_s << baseline << QSize(83, 15) << false;
-    QTest::addRow("ABOUT") << u"word_about.jpg"_s << baseline << QSize(83, 19) << false;
-    QTest::addRow("banner") << u"banner.jpg"_s << baseline << QSize(468, 60) << true;
-    QTest::addRow("about background") << u"about_background.jpg"_s << baseline << QSize(690, 455) << true;
+    for (int scale : {1, 2}) {
+        auto row = [scale](const char *what, const QString &name, int frame, QSize size, bool restarts) {
+            QTest::newRow(qPrintable(rowName(what, scale)))
+                << atScale(name, scale) << frame << size * scale << restarts;
+        };
+        row("menu background", u"menu_background.jpg"_s, progressive, QSize(690, 450), false);
+        row("FAQ", u"word_faq.jpg"_s, baseline, QSize(83, 15), false);
+        row("CLIENT", u"word_client.jpg"_s, baseline, QSize(83, 13), false);
+        row("SERVER", u"word_server.jpg"_s, baseline, QSize(83, 15), false);
+        row("OTHER 1", u"word_other1.jpg"_s, baseline, QSize(83, 15), false);
+        row("OTHER 2", u"word_other2.jpg"_s, baseline, QSize(83, 15), false);
+        row("ABOUT", u"word_about.jpg"_s, baseline, QSize(83, 19), false);
+        row("banner", u"banner.jpg"_s, baseline, QSize(468, 60), true);
+        row("about background", u"about_background.jpg"_s, baseline, QSize(690, 455), true);
+    }
 }
 
 // The directory entry of an icon or cursor file and the bitmap header it points at.
@@ -287,25 +304,32 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("place");
-        QTest::addRow("FAQ") << u"word_faq.jpg"_s << QPoint(300, 183);
-        QTest::addRow("CLIENT") << u"word_client.jpg"_s << QPoint(300, 198);
-        QTest::addRow("SERVER") << u"word_server.jpg"_s << QPoint(300, 211);
-        QTest::addRow("OTHER 1") << u"word_other1.jpg"_s << QPoint(300, 226);
-        QTest::addRow("OTHER 2") << u"word_other2.jpg"_s << QPoint(300, 241);
-        QTest::addRow("ABOUT") << u"word_about.jpg"_s << QPoint(300, 256);
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            auto row = [scale](const char *what, const QString &name, QPoint place) {
+                QTest::newRow(qPrintable(rowName(what, scale))) << atScale(name, scale) << place << scale;
+            };
+            row("FAQ", u"word_faq.jpg"_s, QPoint(300, 183));
+            row("CLIENT", u"word_client.jpg"_s, QPoint(300, 198));
+            row("SERVER", u"word_server.jpg"_s, QPoint(300, 211));
+            row("OTHER 1", u"word_other1.jpg"_s, QPoint(300, 226));
+            row("OTHER 2", u"word_other2.jpg"_s, QPoint(300, 241));
+            row("ABOUT", u"word_about.jpg"_s, QPoint(300, 256));
+        }
     }
 
     void wordsMatchTheBackground()
     {
         QFETCH(QString, name);
         QFETCH(QPoint, place);
-        const QImage background = decodedPicture(u"menu_background.jpg"_s);
+        QFETCH(int, scale);
+        const QImage background = decodedPicture(atScale(u"menu_background.jpg"_s, scale));
         const QImage word = decodedPicture(name);
-        const double atPlace = meanDifference(word, background, place);
+        const double atPlace = meanDifference(word, background, place * scale);
         QVERIFY2(atPlace < 4, qPrintable(QString::number(atPlace)));
-        // A picture cut a pixel away from its place would differ more than compression does.
+        // A picture cut a window pixel away from its place would differ more than compression does.
         for (QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const double shifted = meanDifference(word, background, place + shift);
+            const double shifted = meanDifference(word, background, (place + shift) * scale);
             QVERIFY2(
                 shifted > atPlace * 2,
                 qPrintable(QStringLiteral("%1 at the place, %2 one pixel off").arg(atPlace).arg(shifted)));
@@ -318,14 +342,21 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<double>("contrast");
-        // Areas in picture coordinates; the about window shows its background from column 64.
-        const QString menu = u"menu_background.jpg"_s;
-        QTest::addRow("forum links") << menu << QRect(96, 168, 158, 112) << QColor(0, 0, 255) << 4.5;
-        QTest::addRow("topics") << menu << QRect(448, 152, 135, 157) << QColor(0, 0, 0) << 7.0;
-        QTest::addRow("exit") << menu << QRect(320, 272, 49, 17) << QColor(128, 0, 0) << 4.5;
-        QTest::addRow("credits") << menu << QRect(264, 424, 170, 14) << QColor(0, 0, 0) << 7.0;
-        QTest::addRow("about text") << u"about_background.jpg"_s << QRect(64 + 16, 8, 545, 318)
-                                    << QColor(0, 0, 0) << 7.0;
+        // Areas in window units of the picture; the about window shows its background from column 64.
+        for (int scale : {1, 2}) {
+            auto row = [scale](const char *what, const QString &name, QRect area, QColor ink,
+                               double contrast) {
+                QTest::newRow(qPrintable(rowName(what, scale)))
+                    << atScale(name, scale) << QRect(area.topLeft() * scale, area.size() * scale) << ink
+                    << contrast;
+            };
+            const QString menu = u"menu_background.jpg"_s;
+            row("forum links", menu, QRect(96, 168, 158, 112), QColor(0, 0, 255), 4.5);
+            row("topics", menu, QRect(448, 152, 135, 157), QColor(0, 0, 0), 7.0);
+            row("exit", menu, QRect(320, 272, 49, 17), QColor(128, 0, 0), 4.5);
+            row("credits", menu, QRect(264, 424, 170, 14), QColor(0, 0, 0), 7.0);
+            row("about text", u"about_background.jpg"_s, QRect(64 + 16, 8, 545, 318), QColor(0, 0, 0), 7.0);
+        }
     }
 
     // Every pixel under the text, not just the average, keeps the contrast wanted for small text.
@@ -406,41 +437,97 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
     }
 
+    // The icon at twice the pixels: the true-colour pictures only, the largest drawn at 256.
+    void doubledIconHoldsTwiceTheSizes()
+    {
+        const QByteArray file = resourceBytes(u"icons/tobrelin@2x.ico"_s);
+        QCOMPARE(littleWord(file, 2), 1);
+        QList<int> sides;
+        for (const IconEntry &entry : iconEntries(file)) {
+            QCOMPARE(entry.field2, 32);
+            QCOMPARE(entry.height, entry.width);
+            QCOMPARE(entry.bytes,
+                     40 + qint64(rowStride(entry.width, 32) + rowStride(entry.width, 1)) * entry.width);
+            sides.append(entry.width);
+        }
+        QCOMPARE(sides, (QList<int>{32, 48, 64, 96, 128, 144, 192, 256}));
+        QImageReader reader(resourcePath(u"icons/tobrelin@2x.ico"_s));
+        QVERIFY(reader.jumpToImage(int(sides.size()) - 1));
+        const QImage largest = reader.read();
+        QCOMPARE(largest.size(), QSize(256, 256));
+        QCOMPARE(qAlpha(largest.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(largest.pixel(128, 128)), 255);
+    }
+
     void windowIconOffersTheSizes()
     {
-        const QList<QSize> sizes = QIcon(resourcePath(u"icons/tobrelin.ico"_s)).availableSizes();
-        for (int side : {16, 24, 32, 48, 64, 72, 96, 128})
+        QIcon icon(resourcePath(u"icons/tobrelin.ico"_s));
+        icon.addFile(resourcePath(u"icons/tobrelin@2x.ico"_s));
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int side : {16, 24, 32, 48, 64, 72, 96, 128, 144, 192, 256})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
+    // The desktop theme's icons: one PNG per size, drawn at that size with see-through corners.
+    void themeIconsHaveTheirSizes_data()
+    {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", side) << side;
+    }
+
+    void themeIconsHaveTheirSizes()
+    {
+        QFETCH(int, side);
+        const QString path =
+            QStringLiteral("desktop/icons/hicolor/%1x%1/apps/example.l2v.Tobrelin.png").arg(side);
+        const QImage image = QImage::fromData(resourceBytes(path), "PNG");
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    }
+
+    void cursorFileHoldsTheHand_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::addRow("as the windows show it") << u"cursors/hand.cur"_s << 32 << QPoint(5, 0);
+        QTest::addRow("at twice the pixels") << u"cursors/hand@2x.cur"_s << 64 << QPoint(10, 0);
     }
 
     void cursorFileHoldsTheHand()
     {
-        const QByteArray file = resourceBytes(u"cursors/hand.cur"_s);
+        QFETCH(QString, path);
+        QFETCH(int, side);
+        QFETCH(QPoint, hotSpot);
+        const QByteArray file = resourceBytes(path);
         QCOMPARE(littleWord(file, CursorTypeField), 2);
         const QList<IconEntry> entries = iconEntries(file);
         QCOMPARE(entries.size(), 1);
         const IconEntry &entry = entries[0];
-        QCOMPARE(QSize(entry.width, entry.height), QSize(32, 32));
+        QCOMPARE(QSize(entry.width, entry.height), QSize(side, side));
         QCOMPARE(entry.colourCount, 2);
-        QCOMPARE(QPoint(entry.field1, entry.field2), QPoint(5, 0));
-        QCOMPARE(littleLong(file, entry.offset + 8), 64);
+        QCOMPARE(QPoint(entry.field1, entry.field2), hotSpot);
+        QCOMPARE(littleLong(file, entry.offset + 8), 2 * side);
         QCOMPARE(littleWord(file, entry.offset + 14), 1);
-        QCOMPARE(entry.bytes, 40 + 8 + 2 * rowStride(32, 1) * 32);
+        QCOMPARE(entry.bytes, 40 + 8 + 2 * rowStride(side, 1) * side);
 
         // Black and white only, and the hot spot on the black outline of the fingertip.
-        const QCursor cursor = loadCursorFile(resourcePath(u"cursors/hand.cur"_s));
-        QCOMPARE(cursor.hotSpot(), QPoint(5, 0));
+        const QCursor cursor = loadCursorFile(resourcePath(path));
+        QCOMPARE(cursor.hotSpot(), hotSpot);
         const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.size(), QSize(side, side));
         QSet<QRgb> colours;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 if (qAlpha(image.pixel(x, y)) != 0)
                     colours.insert(image.pixel(x, y));
             }
         }
         QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
-        QCOMPARE(image.pixel(5, 0), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(hotSpot), qRgb(0, 0, 0));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     }
 

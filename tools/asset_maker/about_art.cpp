@@ -331,9 +331,10 @@ void paintHatching(QPainter &painter)
 
 } // namespace
 
-QImage paintAboutBackground()
+QImage paintAboutBackground(int scale)
 {
-    QImage image(AboutSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(AboutSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -347,7 +348,7 @@ QImage paintAboutBackground()
         paintTuft(painter, QPointF(425, Horizon + 106), 130, 0x7F2);
         paintFireflies(painter);
     }
-    blur(image, 1);
+    blur(image, scale);
     wash(image, image.rect(), Paper, 0.62);
     addGrain(image, image.rect(), 2, 0xAB0);
     QPainter painter(&image);

@@ -123,12 +123,33 @@ QString compareIconFile(const QByteArray &committed, const QByteArray &fresh)
     return {};
 }
 
+QString comparePng(const QByteArray &committed, const QByteArray &fresh)
+{
+    const QImage was = QImage::fromData(committed, "PNG");
+    const QImage now = QImage::fromData(fresh, "PNG");
+    if (was.isNull() || now.isNull())
+        return differs(QStringLiteral("readability"), was.isNull() ? QStringLiteral("unreadable") : QString(),
+                       now.isNull() ? QStringLiteral("unreadable") : QString());
+    const auto shape = [](const QImage &image) {
+        return QStringLiteral("%1x%2, %3 bits%4")
+            .arg(image.width())
+            .arg(image.height())
+            .arg(image.depth())
+            .arg(image.hasAlphaChannel() ? QStringLiteral(" with alpha") : QString());
+    };
+    if (shape(was) != shape(now))
+        return differs(QStringLiteral("picture"), shape(was), shape(now));
+    return comparePixels(was, now);
+}
+
 QString compare(const QString &fileName, const QByteArray &committed, const QByteArray &fresh)
 {
     if (fileName.endsWith(QLatin1String(".jpg")))
         return compareJpeg(committed, fresh);
     if (fileName.endsWith(QLatin1String(".ico")) || fileName.endsWith(QLatin1String(".cur")))
         return compareIconFile(committed, fresh);
+    if (fileName.endsWith(QLatin1String(".png")))
+        return comparePng(committed, fresh);
     return committed == fresh ? QString() : QStringLiteral("the bytes differ");
 }
 

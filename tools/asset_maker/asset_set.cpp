@@ -10,6 +10,10 @@
 #include "menu_art.h"
 #include "picture_metadata.h"
 #include "srgb_profile.h"
+#include "straight_alpha.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 
 #include <stdexcept>
 
@@ -27,17 +31,38 @@ const QList<IconDepth> IconDepths = {
     {32, {16, 24, 32, 48, 64, 72, 96, 128}},
 };
 
-DrawnPicture picture(const QString &fileName, const QImage &image, JpegLayout layout,
+// At twice the pixels only the true-colour pictures: a screen that dense never runs on a palette.
+constexpr int TrueColour = 32;
+
+DrawnPicture picture(const QString &fileName, int scale, const QImage &image, JpegLayout layout,
                      const PictureCaption &caption, const QByteArray &iccProfile)
 {
     JpegRecipe recipe;
     recipe.layout = layout;
     recipe.quality = 95;
     recipe.segments = pictureMetadata(caption, iccProfile);
-    return {QStringLiteral("pictures/") + fileName, image, recipe};
+    return {scaledFileName(QStringLiteral("pictures/") + fileName, scale), image, recipe};
+}
+
+QRect scaled(const QRect &place, int scale)
+{
+    return QRect(place.topLeft() * scale, place.size() * scale);
 }
 
 } // namespace
+
+QString scaledFileName(const QString &path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+QString themeIconPath(int size)
+{
+    return QStringLiteral("desktop/icons/hicolor/%1x%1/apps/" TOBRELIN_APP_ID ".png").arg(size);
+}
 
 QList<MenuLayout::WordPlate> menuWordPlates(const QString &resourcesDirectory)
 {
@@ -53,24 +78,25 @@ QList<MenuLayout::WordPlate> menuWordPlates(const QString &resourcesDirectory)
     return plates;
 }
 
-QList<DrawnPicture> drawPictures(const FontShelf &fonts, const QList<MenuLayout::WordPlate> &words)
+QList<DrawnPicture> drawPictures(const FontShelf &fonts, const QList<MenuLayout::WordPlate> &words, int scale)
 {
     const QByteArray icc = srgbProfile();
     QList<DrawnPicture> pictures;
-    const QImage menu = paintMenuBackground(fonts, words);
+    const QImage menu = paintMenuBackground(fonts, words, scale);
     pictures.append(picture(
-        QStringLiteral("menu_background.jpg"), menu, JpegLayout::SpectralProgressive,
+        QStringLiteral("menu_background.jpg"), scale, menu, JpegLayout::SpectralProgressive,
         {QStringLiteral("Tobrelin menu"), QStringLiteral("Background of the Tobrelin menu window")}, icc));
     for (const MenuLayout::WordPlate &word : words) {
-        pictures.append(picture(word.fileName, menu.copy(word.place), JpegLayout::Baseline,
+        pictures.append(picture(word.fileName, scale, menu.copy(scaled(word.place, scale)),
+                                JpegLayout::Baseline,
                                 {QStringLiteral("Tobrelin menu: %1").arg(word.word),
                                  QStringLiteral("The %1 button of the Tobrelin menu").arg(word.word)},
                                 icc));
     }
-    pictures.append(
-        picture(QStringLiteral("banner.jpg"), paintBanner(fonts), JpegLayout::BaselineWithRestarts,
-                {QStringLiteral("l2v.example"), QStringLiteral("Banner of the l2v.example portal")}, icc));
-    pictures.append(picture(QStringLiteral("about_background.jpg"), paintAboutBackground(),
+    pictures.append(picture(
+        QStringLiteral("banner.jpg"), scale, paintBanner(fonts, scale), JpegLayout::BaselineWithRestarts,
+        {QStringLiteral("l2v.example"), QStringLiteral("Banner of the l2v.example portal")}, icc));
+    pictures.append(picture(QStringLiteral("about_background.jpg"), scale, paintAboutBackground(scale),
                             JpegLayout::BaselineWithRestarts,
                             {QStringLiteral("Evening in the meadow"),
                              QStringLiteral("Two travellers resting in a meadow at sunset; background of the "
@@ -79,27 +105,46 @@ QList<DrawnPicture> drawPictures(const FontShelf &fonts, const QList<MenuLayout:
     return pictures;
 }
 
-QByteArray drawIconFile()
+QByteArray drawIconFile(int scale)
 {
     QList<IconPicture> icon;
     for (const IconDepth &depth : IconDepths) {
+        if (scale != 1 && depth.bitsPerPixel != TrueColour)
+            continue;
         for (int size : depth.sizes)
-            icon.append({paintIcon(size), depth.bitsPerPixel});
+            icon.append({paintIcon(size * scale), depth.bitsPerPixel});
     }
     return iconFile(icon, IconInk::All);
 }
 
-QByteArray drawCursorFile()
+QByteArray drawCursorFile(int scale)
 {
-    return cursorFile(paintHandCursor(), HandHotSpot);
+    return cursorFile(paintHandCursor(scale), handHotSpot(scale));
+}
+
+QByteArray drawThemeIcon(int size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // for PNG: the smallest file, losslessly as always
+    if (!writer.write(straightAlpha(paintIcon(size))))
+        throw std::runtime_error("cannot encode a theme icon: " + writer.errorString().toStdString());
+    return png;
 }
 
 QList<AssetFile> drawAssets(const FontShelf &fonts, const QString &resourcesDirectory)
 {
     QList<AssetFile> files;
-    for (const DrawnPicture &drawn : drawPictures(fonts, menuWordPlates(resourcesDirectory)))
-        files.append({drawn.path, encodeJpeg(drawn.image, drawn.recipe)});
-    files.append({QStringLiteral("icons/tobrelin.ico"), drawIconFile()});
-    files.append({QStringLiteral("cursors/hand.cur"), drawCursorFile()});
+    const QList<MenuLayout::WordPlate> words = menuWordPlates(resourcesDirectory);
+    for (int scale : AssetScales) {
+        for (const DrawnPicture &drawn : drawPictures(fonts, words, scale))
+            files.append({drawn.path, encodeJpeg(drawn.image, drawn.recipe)});
+        files.append({scaledFileName(QStringLiteral("icons/tobrelin.ico"), scale), drawIconFile(scale)});
+        files.append({scaledFileName(QStringLiteral("cursors/hand.cur"), scale), drawCursorFile(scale)});
+    }
+    for (int size : ThemeIconSizes)
+        files.append({themeIconPath(size), drawThemeIcon(size)});
     return files;
 }

@@ -97,9 +97,10 @@ void paintName(QPainter &painter, const FontShelf &fonts)
 
 } // namespace
 
-QImage paintBanner(const FontShelf &fonts)
+QImage paintBanner(const FontShelf &fonts, int scale)
 {
-    QImage image(BannerSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(BannerSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

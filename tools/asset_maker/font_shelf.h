@@ -14,8 +14,8 @@ public:
     // Throws std::runtime_error when a face is missing from the directory.
     explicit FontShelf(const QString &directory = defaultDirectory());
 
-    // Where Debian's fonts-dejavu-core puts the faces.
-    static QString defaultDirectory() { return QStringLiteral("/usr/share/fonts/truetype/dejavu"); }
+    // Where the build says the faces are; on Debian, where fonts-dejavu-core puts them.
+    static QString defaultDirectory() { return QStringLiteral(TOBRELIN_ARTWORK_FONT_DIR); }
 
     QRawFont face(Typeface typeface, qreal pixelSize) const;
 

@@ -376,9 +376,10 @@ void paintWindowFrame(QPainter &painter)
 
 } // namespace
 
-QImage paintMenuBackground(const FontShelf &fonts, const QList<WordPlate> &words)
+QImage paintMenuBackground(const FontShelf &fonts, const QList<WordPlate> &words, int scale)
 {
-    QImage image(WindowSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(WindowSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -58,8 +58,28 @@ void blur(QImage &layer, int radius)
     const int passRadius = qMax(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass)
         work = boxBlurTransposed(boxBlurTransposed(work, passRadius), passRadius);
+    work.setDevicePixelRatio(layer.devicePixelRatio());
     layer = work;
 }
+
+namespace {
+
+// A blank layer over the whole of what the painter paints on, in the same units.
+QImage layerFor(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    QImage layer = blankLayer(QSize(device->width(), device->height()));
+    layer.setDevicePixelRatio(device->devicePixelRatio());
+    return layer;
+}
+
+// A blur given in the picture's units, in pixels.
+int pixelRadius(const QImage &layer, int radius)
+{
+    return qRound(radius * layer.devicePixelRatio());
+}
+
+} // namespace
 
 void addGrain(QImage &image, const QRect &area, int amplitude, std::uint64_t seed)
 {
@@ -80,7 +100,7 @@ void addGrain(QImage &image, const QRect &area, int amplitude, std::uint64_t see
 void paintShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, const QColor &colour,
                  int softness)
 {
-    QImage layer = blankLayer(QSize(painter.device()->width(), painter.device()->height()));
+    QImage layer = layerFor(painter);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
@@ -88,7 +108,7 @@ void paintShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, c
         p.translate(offset);
         p.fillPath(shape, colour);
     }
-    blur(layer, softness);
+    blur(layer, pixelRadius(layer, softness));
     painter.save();
     painter.resetTransform();
     painter.drawImage(0, 0, layer);
@@ -97,7 +117,7 @@ void paintShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, c
 
 void paintGlow(QPainter &painter, const QPainterPath &shape, const QColor &colour, int radius, qreal spread)
 {
-    QImage layer = blankLayer(QSize(painter.device()->width(), painter.device()->height()));
+    QImage layer = layerFor(painter);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
@@ -106,7 +126,7 @@ void paintGlow(QPainter &painter, const QPainterPath &shape, const QColor &colou
         if (spread > 0)
             p.strokePath(shape, QPen(colour, spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    blur(layer, radius);
+    blur(layer, pixelRadius(layer, radius));
     painter.save();
     painter.resetTransform();
     painter.drawImage(0, 0, layer);
