@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libjpeg-dev libxcb1-dev      # the libraries
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
+    desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
 )
 
 missing=()

@@ -2,7 +2,6 @@
 
 #include "cursor_file.h"
 #include "definition_font.h"
-#include "scaled_resource.h"
 
 #include <QHash>
 #include <QHelpEvent>
@@ -36,10 +35,8 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
-    QIcon icon(QStringLiteral(":/icons/MAINICON.ico"));
-    // The same icon at twice the pixels, up to 256, for dense screens and large task switchers.
-    icon.addFile(ScaledResource::doubledName(QStringLiteral(":/icons/MAINICON.ico")));
-    setWindowIcon(icon);
+    // On a dense screen Qt adds the icon's "@2x" file by itself.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.ico")));
     DefinitionFont::loadDesignFace();
 }
 
