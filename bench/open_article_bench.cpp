@@ -1,9 +1,7 @@
 // Time from a topic label's click to the viewer's next paint, for the smallest and the largest
 // article. Prints the median of ten openings of each.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "first_paint.h"
+#include "program_windows.h"
 #include "tapplication.h"
 
 #include <QElapsedTimer>
@@ -38,13 +36,11 @@ double openOnce(TForm2 &menu, TImage *page, TLabel *label, TMemo *pane)
 
 int main(int argc, char *argv[])
 {
+    chooseWindowPlatform();
     TApplication app(argc, argv);
-    TForm2 menu;
-    TForm3 viewer;
-    TForm4 about;
-    menu.setViewer(&viewer);
-    menu.setAboutWindow(&about);
-    menu.showForm();
+    ProgramWindows windows;
+    TForm2 &menu = windows.menu;
+    const TForm3 &viewer = windows.viewer;
     if (!QTest::qWaitForWindowExposed(&menu))
         return 1;
 

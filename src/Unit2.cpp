@@ -2,6 +2,7 @@
 
 #include "Unit3.h"
 #include "Unit4.h"
+#include "named_control.h"
 #include "skinned_window_style.h"
 #include "topic_catalogue.h"
 
@@ -39,14 +40,12 @@ void TForm2::CreateParams(WindowParams &params)
 void TForm2::bindTopics()
 {
     for (const Topic &topic : TopicCatalogue::topics()) {
-        auto *command = findChild<QPushButton *>(topic.command);
-        Q_ASSERT(command);
+        auto *command = namedControl<QPushButton>(this, topic.command);
         const QLatin1StringView pane = topic.pane;
         connect(command, &QPushButton::clicked, this, [this, pane] { openArticle(pane); });
         if (topic.label.isEmpty())
             continue;
-        auto *label = findChild<TLabel *>(topic.label);
-        Q_ASSERT(label);
+        auto *label = namedControl<TLabel>(this, topic.label);
         connect(label, &TLabel::clicked, command, &QPushButton::click);
     }
 }
@@ -60,10 +59,10 @@ void TForm2::showPage(const QPushButton *command)
     }
     for (QLatin1StringView key : TopicCatalogue::allLabels()) {
         if (std::find(pageLabels.begin(), pageLabels.end(), key) == pageLabels.end())
-            findChild<TLabel *>(key)->hide();
+            namedControl<TLabel>(this, key)->hide();
     }
     for (QLatin1StringView key : pageLabels)
-        findChild<TLabel *>(key)->show();
+        namedControl<TLabel>(this, key)->show();
 }
 
 void TForm2::Image7Click()

@@ -1,5 +1,7 @@
 #include "Unit3.h"
 
+#include "named_control.h"
+
 TForm3::TForm3(QWidget *parent)
     : TForm(parent)
 {
@@ -9,5 +11,5 @@ TForm3::TForm3(QWidget *parent)
 
 TMemo *TForm3::pane(QLatin1StringView key) const
 {
-    return findChild<TMemo *>(key, Qt::FindDirectChildrenOnly);
+    return namedControl<TMemo>(this, key, Qt::FindDirectChildrenOnly);
 }

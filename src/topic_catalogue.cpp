@@ -1,6 +1,7 @@
 #include "topic_catalogue.h"
 
 #include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,16 +70,9 @@ constexpr std::array paneOrder{
 
 constexpr std::array faqLabels{"fl1"_L1, "fl2"_L1, "fl3"_L1, "fl4"_L1, "fl5"_L1, "fl6"_L1, "fl7"_L1};
 constexpr std::array clientLabels{"kl1"_L1, "kl2"_L1, "kl3"_L1};
-constexpr std::array serverLabels{"sl1"_L1, "sl2"_L1, "sl3"_L1, "sl4"_L1, "sl5"_L1, "sl6"_L1, "sl7"_L1, "sl8"_L1, "sl9"_L1, "sl10"_L1};
+constexpr std::array serverLabels{"sl3"_L1, "sl2"_L1, "sl1"_L1, "sl4"_L1, "sl5"_L1, "sl6"_L1, "sl7"_L1, "sl8"_L1, "sl9"_L1, "sl10"_L1};
 constexpr std::array misc1Labels{"pl1"_L1, "pl2"_L1, "pl3"_L1, "pl4"_L1, "pl5"_L1, "pl6"_L1, "pl7"_L1, "pl8"_L1, "pl9"_L1, "pl10"_L1};
 constexpr std::array misc2Labels{"pl11"_L1, "pl12"_L1, "pl13"_L1, "pl14"_L1, "pl15"_L1, "pl16"_L1, "pl17"_L1, "pl18"_L1, "pl19"_L1, "pl20"_L1};
-constexpr std::array labelTable{
-    "fl1"_L1, "fl2"_L1, "fl3"_L1, "fl4"_L1, "fl5"_L1, "fl6"_L1, "fl7"_L1, "kl1"_L1, "kl2"_L1, "kl3"_L1,
-    "sl1"_L1, "sl2"_L1, "sl3"_L1, "sl4"_L1, "sl5"_L1, "sl6"_L1, "sl7"_L1, "sl8"_L1, "sl9"_L1, "sl10"_L1,
-    "pl1"_L1, "pl2"_L1, "pl3"_L1, "pl4"_L1, "pl5"_L1, "pl6"_L1, "pl7"_L1, "pl8"_L1, "pl9"_L1, "pl10"_L1,
-    "pl11"_L1, "pl12"_L1, "pl13"_L1, "pl14"_L1, "pl15"_L1, "pl16"_L1, "pl17"_L1, "pl18"_L1, "pl19"_L1, "pl20"_L1,
-};
-
 // clang-format on
 
 const std::array pageTable{
@@ -110,7 +104,13 @@ std::span<const CategoryPage> pages()
 
 std::span<const QLatin1StringView> allLabels()
 {
-    return labelTable;
+    static const std::vector<QLatin1StringView> labels = [] {
+        std::vector<QLatin1StringView> all;
+        for (const CategoryPage &page : pageTable)
+            all.insert(all.end(), page.labels.begin(), page.labels.end());
+        return all;
+    }();
+    return labels;
 }
 
 } // namespace TopicCatalogue

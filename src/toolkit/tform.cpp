@@ -60,8 +60,9 @@ void TForm::createWindow()
 
     resize(m_params.clientSize);
     move(m_params.position);
+    // The fitter lives as the window's child.
     if (m_autoSize)
-        m_fitter = new ContentFitter(this);
+        new ContentFitter(this);
 }
 
 void TForm::prepareNativeWindow()

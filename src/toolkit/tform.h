@@ -5,8 +5,6 @@
 #include <QColor>
 #include <QWidget>
 
-class ContentFitter;
-
 // Base of every window. A subclass builds its controls from its window definition and then calls
 // createWindow(), which prepares the creation parameters of an ordinary top-level window, lets the
 // subclass change them in CreateParams(), and realises the result on the host window.
@@ -65,5 +63,4 @@ private:
     QString m_caption;
     QColor m_color;
     bool m_autoSize = false;
-    ContentFitter *m_fitter = nullptr;
 };

@@ -19,8 +19,6 @@ public:
     QColor TextColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
 
-    bool isHot() const { return m_hot; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

@@ -6,7 +6,7 @@
 
 // Style bits of a native top-level window. The values are those of the Win32 window styles, so a
 // form's creation hook reads the same on every platform; on other hosts the layer realises them
-// itself (see TForm::realise).
+// itself (see TForm::prepareNativeWindow).
 namespace WindowStyle {
 constexpr quint32 Popup = 0x80000000u;
 constexpr quint32 Border = 0x00800000u;

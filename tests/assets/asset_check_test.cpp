@@ -4,6 +4,7 @@
 #include "asset_comparison.h"
 #include "asset_set.h"
 #include "font_shelf.h"
+#include "stray_warnings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -75,6 +76,8 @@ class AssetCheckTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void initTestCase()
     {
         const FontShelf fonts;

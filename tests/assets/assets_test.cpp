@@ -4,6 +4,7 @@
 #include "cursor_file.h"
 #include "jpeg_decoder.h"
 #include "jpeg_markers.h"
+#include "stray_warnings.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -167,6 +168,8 @@ class AssetsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void jpegStructure_data() { addPictureRows(); }
 
     void jpegStructure()

@@ -1,17 +1,67 @@
 #include "address_recorder.h"
-#include "program_windows.h"
+#include "stray_warnings.h"
 #include "tobrelin_test_main.h"
+#include "window_probes.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Control
+{
+    const char *name;
+    QPoint place;
+    int pixels; // character height
+    bool bold;
+    QString text;
+};
+
+// The about window's controls from the bottom of the drawing order to the top.
+const Control controlsInDrawingOrder[] = {
+    {"TransparentButton1", {536, 360}, 11, false, u"Close"_s},
+    {"Grlink1", {16, 112}, 13, false, u"l2v.example"_s},
+    {"Label1", {32, 8}, 16, true, u"Tobrelin v4.0 (Tobrelin)"_s},
+    {"Label2", {16, 32}, 13, false, u"Данная программа представляет собой небольшой справочник"_s},
+    {"Label3", {16, 48}, 13, false, u"помощник состоящий из мануалов, гайдов, инструкций и указаний,"_s},
+    {"Label4", {16, 64}, 13, false, u"имеющих отношение к «Создания своего сервера Lineage2» ."_s},
+    {"Label5", {16, 80}, 13, false, u"Продукт создан на базе информационного ресурса"_s},
+    {"Label6", {16, 96}, 13, false, u"по безопасности игровых серверов и их уязвимостей"_s},
+    {"Label7", {88, 112}, 13, false, u", по материалам пользователей."_s},
+    {"Label8", {16, 128}, 13, false, u"Разработкой и реализацией занимались"_s},
+    {"Label9", {16, 144}, 13, false, u"– участники Support Команды портала –"_s},
+    {"Label10", {88, 160}, 13, true, u"Varg"_s},
+    {"Label11", {144, 160}, 13, true, u"Kest"_s},
+    {"Label12", {128, 160}, 13, false, u"и"_s},
+    {"Label13", {16, 176}, 13, false, u"по совместительству специалисты"_s},
+    {"Label14", {16, 192}, 13, false, u"в сфере обслуживания серверной части игры Lineage2,"_s},
+    {"Label16", {16, 208}, 13, false, u"за что им отдельная благодарность."_s},
+    {"Label15", {16, 224}, 13, false, u"В данном сборнике приведена лишь малая часть форумного контента,"_s},
+    {"Label17",
+     {16, 240},
+     13,
+     false,
+     u"желаете узнать больше и дополнить новую версию своими достижениями"_s},
+    {"Label18", {120, 304}, 11, false, u"Программа полностью безопасна и не содержит вредоносных кодов."_s},
+    {"Label19",
+     {40, 312},
+     11,
+     false,
+     u"Гарантия от вирусов только при скачивании у правообладателя из первоисточника – остерегайтесь"_s},
+    {"Label20", {192, 256}, 16, true, u"приходите к Нам!"_s},
+};
+
+} // namespace
+
 class AboutWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void windowAsDefined()
     {
         ProgramWindows w;
@@ -25,46 +75,19 @@ private slots:
         QVERIFY(w.about.findChildren<QAbstractScrollArea *>().isEmpty());
     }
 
-    void controlsInDrawingOrder_data()
+    void controlsAsDefined_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char *name, QPoint place, int pixels, bool bold, const QString &text) {
-            QTest::addRow("%s", name) << QString::fromLatin1(name) << place << pixels << bold << text;
-        };
-        row("TransparentButton1", {536, 360}, 11, false, u"Close"_s);
-        row("Grlink1", {16, 112}, 13, false, u"l2v.example"_s);
-        row("Label1", {32, 8}, 16, true, u"Tobrelin v4.0 (Tobrelin)"_s);
-        row("Label2", {16, 32}, 13, false, u"Данная программа представляет собой небольшой справочник"_s);
-        row("Label3", {16, 48}, 13, false,
-            u"помощник состоящий из мануалов, гайдов, инструкций и указаний,"_s);
-        row("Label4", {16, 64}, 13, false, u"имеющих отношение к «Создания своего сервера Lineage2» ."_s);
-        row("Label5", {16, 80}, 13, false, u"Продукт создан на базе информационного ресурса"_s);
-        row("Label6", {16, 96}, 13, false, u"по безопасности игровых серверов и их уязвимостей"_s);
-        row("Label7", {88, 112}, 13, false, u", по материалам пользователей."_s);
-        row("Label8", {16, 128}, 13, false, u"Разработкой и реализацией занимались"_s);
-        row("Label9", {16, 144}, 13, false, u"– участники Support Команды портала –"_s);
-        row("Label10", {88, 160}, 13, true, u"Varg"_s);
-        row("Label11", {144, 160}, 13, true, u"Kest"_s);
-        row("Label12", {128, 160}, 13, false, u"и"_s);
-        row("Label13", {16, 176}, 13, false, u"по совместительству специалисты"_s);
-        row("Label14", {16, 192}, 13, false, u"в сфере обслуживания серверной части игры Lineage2,"_s);
-        row("Label16", {16, 208}, 13, false, u"за что им отдельная благодарность."_s);
-        row("Label15", {16, 224}, 13, false,
-            u"В данном сборнике приведена лишь малая часть форумного контента,"_s);
-        row("Label17", {16, 240}, 13, false,
-            u"желаете узнать больше и дополнить новую версию своими достижениями"_s);
-        row("Label18", {120, 304}, 11, false,
-            u"Программа полностью безопасна и не содержит вредоносных кодов."_s);
-        row("Label19", {40, 312}, 11, false,
-            u"Гарантия от вирусов только при скачивании у правообладателя из первоисточника – остерегайтесь"_s);
-        row("Label20", {192, 256}, 16, true, u"приходите к Нам!"_s);
+        for (const Control &control : controlsInDrawingOrder)
+            QTest::addRow("%s", control.name) << QString::fromLatin1(control.name) << control.place
+                                              << control.pixels << control.bold << control.text;
     }
 
-    void controlsInDrawingOrder()
+    void controlsAsDefined()
     {
         QFETCH(QString, name);
         QFETCH(QPoint, place);
@@ -79,12 +102,19 @@ private slots:
         QCOMPARE(control->font().bold(), bold);
         QCOMPARE(control->property("text").toString(), text);
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        // Later controls lie above earlier ones, in the order of the table.
-        static QString previous;
+    }
+
+    void laterControlsLieAboveEarlierOnes()
+    {
+        ProgramWindows w;
         const QObjectList children = w.about.children();
-        if (!previous.isEmpty() && name != u"TransparentButton1")
-            QVERIFY(children.indexOf(w.about.findChild<QWidget *>(previous)) < children.indexOf(control));
-        previous = name;
+        qsizetype below = -1;
+        for (const Control &control : controlsInDrawingOrder) {
+            const qsizetype index =
+                children.indexOf(w.about.findChild<QWidget *>(QString::fromLatin1(control.name)));
+            QVERIFY2(index > below, control.name);
+            below = index;
+        }
     }
 
     void picturesAndColours()
@@ -107,16 +137,16 @@ private slots:
     void closeHidesOnlyTheAboutWindow()
     {
         ProgramWindows w;
-        ProgramWindows::click(w.menu.Image5);
-        ProgramWindows::click(w.menu.sl3, QPoint(3, 3));
-        ProgramWindows::click(w.menu.Image7);
+        click(w.menu.Image5);
+        click(w.menu.sl3, QPoint(3, 3));
+        click(w.menu.Image7);
         w.about.move(300, 220);
-        ProgramWindows::click(w.about.TransparentButton1);
+        click(w.about.TransparentButton1);
         QVERIFY(w.about.isHidden());
         QVERIFY(w.menu.isVisible());
         QVERIFY(w.viewer.isVisible());
-        QCOMPARE(w.visiblePanes(), QStringList{u"ms4"_s});
-        ProgramWindows::click(w.menu.Image7);
+        QCOMPARE(visiblePanes(w.viewer), QStringList{u"ms4"_s});
+        click(w.menu.Image7);
         QVERIFY(w.about.isVisible());
         QCOMPARE(w.about.pos(), QPoint(300, 220));
     }
@@ -125,9 +155,9 @@ private slots:
     {
         ProgramWindows w;
         AddressRecorder browser;
-        ProgramWindows::click(w.menu.Image7);
-        ProgramWindows::click(w.about.Image2);
-        ProgramWindows::click(w.about.Grlink1, QPoint(3, 3));
+        click(w.menu.Image7);
+        click(w.about.Image2);
+        click(w.about.Grlink1, QPoint(3, 3));
         QCOMPARE(browser.opened,
                  (QList<QUrl>{QUrl(u"http://l2v.example/"_s), QUrl(u"http://l2v.example"_s)}));
         QVERIFY(w.about.Grlink1->URL().isEmpty());

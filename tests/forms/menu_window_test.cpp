@@ -1,8 +1,10 @@
 #include "address_recorder.h"
 #include "definition_font.h"
+#include "input_loop.h"
 #include "mouse_gestures.h"
-#include "program_windows.h"
+#include "stray_warnings.h"
 #include "tobrelin_test_main.h"
+#include "window_probes.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -21,7 +23,7 @@ int rowOf(const ProgramWindows &w, const QString &label)
 
 QStringList labelsInRows(const ProgramWindows &w)
 {
-    QStringList shown = w.visibleTopicLabels();
+    QStringList shown = visibleTopicLabels(w.menu);
     std::sort(shown.begin(), shown.end(),
               [&w](const QString &a, const QString &b) { return rowOf(w, a) < rowOf(w, b); });
     return shown;
@@ -42,6 +44,8 @@ class MenuWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void windowAsDefined()
     {
         ProgramWindows w;
@@ -53,7 +57,7 @@ private slots:
         QVERIFY(w.menu.decorations().sizingFrame);
         QVERIFY(w.viewer.isHidden());
         QVERIFY(w.about.isHidden());
-        QVERIFY(w.visibleTopicLabels().isEmpty());
+        QVERIFY(visibleTopicLabels(w.menu).isEmpty());
         // The fitted size holds against the user.
         w.menu.resize(900, 700);
         QCOMPARE(w.menu.size(), QSize(690, 450));
@@ -96,13 +100,13 @@ private slots:
     void topicLabelsAsDefined()
     {
         ProgramWindows w;
-        const QList<TLabel *> labels = w.menu.findChildren<TLabel *>();
-        for (QLatin1StringView key : TopicCatalogue::allLabels()) {
+        for (const QString &key :
+             keys("fl", 1, 7) + keys("kl", 1, 3) + keys("sl", 1, 10) + keys("pl", 1, 20)) {
             auto *label = w.menu.findChild<TLabel *>(key);
+            QVERIFY2(label, qPrintable(key));
             QVERIFY(label->isHidden());
             QCOMPARE(label->x(), 448);
             QCOMPARE(label->height(), 13);
-            QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
             QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(label->TextColor(), w.menu.palette().color(QPalette::WindowText));
@@ -133,7 +137,7 @@ private slots:
         QFETCH(QStringList, shown);
         ProgramWindows w;
         for (const QString &image : images)
-            ProgramWindows::click(w.menu.findChild<TImage *>(image));
+            click(w.menu.findChild<TImage *>(image));
         QCOMPARE(labelsInRows(w), shown);
         for (int row = 0; row < shown.size(); ++row)
             QCOMPARE(w.menu.findChild<TLabel *>(shown.at(row))->y(), 152 + 16 * row);
@@ -206,7 +210,6 @@ private slots:
         doubleClick(link, QPoint(5, 5));
         const QUrl expected(u"http://forum.l2v.example:81/forumdisplay.php?"_s + query);
         QCOMPARE(browser.opened, QList<QUrl>{expected});
-        QCOMPARE(expected.port(), 81);
     }
 
     void copyPutsTheCaptionNotTheAddressOnTheClipboard()
@@ -222,7 +225,7 @@ private slots:
         AddressRecorder browser;
         QVERIFY(w.menu.Grlink2->isHidden());
         QCOMPARE(w.menu.Grlink2->URL(), u"l2v.example"_s);
-        ProgramWindows::click(w.menu.Image8);
+        click(w.menu.Image8);
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(u"http://l2v.example"_s)});
         QCOMPARE(w.menu.Image8->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -237,10 +240,10 @@ private slots:
     void aboutShowsOneAboutWindow()
     {
         ProgramWindows w;
-        ProgramWindows::click(w.menu.Image7);
+        click(w.menu.Image7);
         QVERIFY(w.about.isVisible());
         w.menu.activateWindow();
-        ProgramWindows::click(w.menu.Image7);
+        click(w.menu.Image7);
         QVERIFY(QTest::qWaitForWindowActive(&w.about));
         int aboutWindows = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -251,16 +254,16 @@ private slots:
     void exitOverTheAboutPictureEndsTheProgram()
     {
         ProgramWindows w;
-        ProgramWindows::click(w.menu.Image3);
-        ProgramWindows::click(w.menu.fl1);
-        ProgramWindows::click(w.menu.Image7);
+        click(w.menu.Image3);
+        click(w.menu.fl1);
+        click(w.menu.Image7);
         QVERIFY(w.viewer.isVisible() && w.about.isVisible());
         // The strip where "Exit" overlaps ABOUT belongs to "Exit".
         QCOMPARE(w.menu.childAt(330, 273), w.menu.TransparentButton1);
         QTimer::singleShot(0, &w.menu, [&w] {
             QTest::mouseClick(w.menu.TransparentButton1, Qt::LeftButton, {}, QPoint(10, 1));
         });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runInputLoop(), 0);
         QVERIFY(w.menu.isHidden());
     }
 

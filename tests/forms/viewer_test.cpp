@@ -1,5 +1,6 @@
-#include "program_windows.h"
+#include "stray_warnings.h"
 #include "tobrelin_test_main.h"
+#include "window_probes.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -10,26 +11,44 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The page each label lives on, by the image button that shows it.
-TImage *pageImageOf(const ProgramWindows &w, QLatin1StringView label)
+struct LabelledTopic
 {
-    for (const CategoryPage &page : TopicCatalogue::pages()) {
-        if (std::find(page.labels.begin(), page.labels.end(), label) != page.labels.end()) {
-            static const QHash<QString, QString> imageOf{{u"Button2"_s, u"Image3"_s},
-                                                         {u"Button11"_s, u"Image2"_s},
-                                                         {u"Button3"_s, u"Image5"_s},
-                                                         {u"Button12"_s, u"Image6"_s},
-                                                         {u"Button4"_s, u"Image4"_s}};
-            return w.menu.findChild<TImage *>(imageOf.value(page.command));
-        }
-    }
-    return nullptr;
+    const char *label;
+    const char *pane;
+};
+
+// The forty topics the menu reaches, page by page from the top; a pane's number need not be its
+// topic's.
+constexpr LabelledTopic labelledTopics[] = {
+    {"fl1", "mf1"},   {"fl2", "mf2"},   {"fl3", "mf3"},   {"fl4", "mf4"},   {"fl5", "mf5"},
+    {"fl6", "mf6"},   {"fl7", "mf7"},   {"kl1", "mk1"},   {"kl2", "mk2"},   {"kl3", "mk3"},
+    {"sl3", "ms4"},   {"sl2", "ms3"},   {"sl1", "ms2"},   {"sl4", "ms5"},   {"sl5", "ms6"},
+    {"sl6", "ms7"},   {"sl7", "ms9"},   {"sl8", "ms11"},  {"sl9", "ms12"},  {"sl10", "ms13"},
+    {"pl1", "mp1"},   {"pl2", "mp5"},   {"pl3", "mp6"},   {"pl4", "mp7"},   {"pl5", "mp8"},
+    {"pl6", "mp9"},   {"pl7", "mp10"},  {"pl8", "mp11"},  {"pl9", "mp12"},  {"pl10", "mp13"},
+    {"pl11", "mp14"}, {"pl12", "mp15"}, {"pl13", "mp16"}, {"pl14", "mp17"}, {"pl15", "mp18"},
+    {"pl16", "mp19"}, {"pl17", "mp20"}, {"pl18", "mp21"}, {"pl19", "mp22"}, {"pl20", "mp23"},
+};
+
+// The image button that shows a label's page: FAQ, client, server, then the two pages of
+// miscellany with ten topics each.
+QString pageImageOf(const QString &label)
+{
+    if (label.startsWith(u"fl"))
+        return u"Image3"_s;
+    if (label.startsWith(u"kl"))
+        return u"Image2"_s;
+    if (label.startsWith(u"sl"))
+        return u"Image5"_s;
+    return QStringView(label).mid(2).toInt() <= 10 ? u"Image6"_s : u"Image4"_s;
 }
 
 void openTopic(ProgramWindows &w, const QString &label)
 {
-    ProgramWindows::click(pageImageOf(w, QLatin1StringView(label.toLatin1())));
-    ProgramWindows::click(w.menu.findChild<TLabel *>(label), QPoint(3, 3));
+    click(w.menu.findChild<TImage *>(pageImageOf(label)));
+    auto *control = w.menu.findChild<TLabel *>(label);
+    QVERIFY2(control && control->isVisible(), qPrintable(label));
+    click(control, QPoint(3, 3));
 }
 
 QString articleText(const QString &key)
@@ -47,8 +66,13 @@ class ViewerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = std::make_unique<ProgramWindows>(); }
-    void cleanupTestCase() { m_w.reset(); }
+    // Every test starts from the windows as the program creates them.
+    void init()
+    {
+        failOnStrayWarnings();
+        m_w = std::make_unique<ProgramWindows>();
+    }
+    void cleanup() { m_w.reset(); }
 
     void panesAsDefined()
     {
@@ -88,10 +112,9 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("pane");
-        for (const Topic &topic : TopicCatalogue::topics()) {
-            if (!topic.label.isEmpty())
-                QTest::addRow("%s", topic.label.data()) << QString(topic.label) << QString(topic.pane);
-        }
+        for (const LabelledTopic &topic : labelledTopics)
+            QTest::addRow("%s", topic.label)
+                << QString::fromLatin1(topic.label) << QString::fromLatin1(topic.pane);
     }
 
     void labelsOpenTheirOwnPane()
@@ -100,22 +123,24 @@ private slots:
         QFETCH(QString, pane);
         openTopic(*m_w, label);
         QVERIFY(m_w->viewer.isVisible());
-        QCOMPARE(m_w->visiblePanes(), QStringList{pane});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{pane});
         const QSize client = pane == u"mf7" ? QSize(680, 445) : QSize(670, 440);
         QCOMPARE(m_w->viewer.size(), client);
         QVERIFY(QTest::qWaitForWindowActive(&m_w->viewer));
     }
 
-    void panesWithoutALabelAreNeverShownByOne()
+    void fortyLabelsInTurnShowFortyPanes()
     {
-        QSet<QString> reached;
-        for (const Topic &topic : TopicCatalogue::topics()) {
-            if (!topic.label.isEmpty())
-                reached.insert(topic.pane);
+        QSet<QString> shown;
+        for (const LabelledTopic &topic : labelledTopics) {
+            openTopic(*m_w, QString::fromLatin1(topic.label));
+            const QStringList visible = visiblePanes(m_w->viewer);
+            QCOMPARE(visible.size(), 1);
+            shown.insert(visible.first());
         }
-        QCOMPARE(reached.size(), 40);
+        QCOMPARE(shown.size(), 40);
         for (const auto key : {"ms1", "ms8", "ms10", "mp2", "mp3", "mp4"})
-            QVERIFY(!reached.contains(QString::fromLatin1(key)));
+            QVERIFY(!shown.contains(QString::fromLatin1(key)));
     }
 
     void unlabelledCommandsOpenTheirPanes_data()
@@ -140,7 +165,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QVERIFY(button->isHidden());
         button->click();
-        QCOMPARE(m_w->visiblePanes(), QStringList{pane});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{pane});
     }
 
     void commandsKeepTheirOwnCaptions()
@@ -175,7 +200,7 @@ private slots:
         QVERIFY(m_w->viewer.isHidden());
         QVERIFY(m_w->menu.isVisible());
         openTopic(*m_w, u"pl3"_s);
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"mp6"_s});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"mp6"_s});
         QCOMPARE(ids->verticalScrollBar()->value(), scrolled);
         QCOMPARE(ids->textCursor().selectionStart(), 1000);
         QCOMPARE(ids->textCursor().selectionEnd(), 1040);
@@ -188,7 +213,7 @@ private slots:
         m_w->viewer.close();
         openTopic(*m_w, u"kl1"_s);
         QCOMPARE(m_w->viewer.pos(), QPoint(50, 60));
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"mk1"_s});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"mk1"_s});
     }
 
     void readOnlyRefusesEditsButCopies()
@@ -228,12 +253,12 @@ private slots:
     void choosingAPageLeavesTheViewerAlone()
     {
         openTopic(*m_w, u"sl1"_s);
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_s});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"ms2"_s});
         const QPoint place = m_w->viewer.pos();
-        ProgramWindows::click(m_w->menu.Image4);
-        ProgramWindows::click(m_w->menu.Image2);
+        click(m_w->menu.Image4);
+        click(m_w->menu.Image2);
         QVERIFY(m_w->viewer.isVisible());
-        QCOMPARE(m_w->visiblePanes(), QStringList{u"ms2"_s});
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"ms2"_s});
         QCOMPARE(m_w->viewer.pos(), place);
     }
 

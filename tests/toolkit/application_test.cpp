@@ -1,10 +1,14 @@
+#include "input_loop.h"
+#include "stray_warnings.h"
 #include "tapplication.h"
 #include "tobrelin_test_main.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <stdexcept>
@@ -28,6 +32,8 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void titleFromExecutable_data()
     {
         QTest::addColumn<QString>("path");
@@ -58,6 +64,7 @@ private slots:
         FailingWidget widget;
         widget.resize(50, 50);
         widget.show();
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
         QTest::keyClick(&widget, Qt::Key_A);
         QCOMPARE(reported, QStringList{u"disk on fire"_s});
 
@@ -68,7 +75,7 @@ private slots:
             ranAfterwards = true;
             QCoreApplication::exit(0);
         });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runInputLoop(), 0);
         QVERIFY(ranAfterwards);
         QCOMPARE(reported.size(), 2);
         QCOMPARE(reported.last(), u"second failure"_s);
@@ -77,10 +84,28 @@ private slots:
 
     void iconComesFromTheResources() { QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty()); }
 
-    void toolTipShowsAfterHalfASecond()
+    void styleAsksForTipsAfterHalfASecond()
     {
         QWidget widget;
         QCOMPARE(widget.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    }
+
+    void pointerRestingOnAControlShowsItsTipForAWhile()
+    {
+        QWidget widget;
+        widget.setToolTip(u"FAQ"_s);
+        widget.resize(100, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        QElapsedTimer sinceMove;
+        sinceMove.start();
+        QTest::mouseMove(&widget, QPoint(20, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+        QCOMPARE(QToolTip::text(), u"FAQ"_s);
+        // Only lower bounds: a timer may fire a little early, never much, and late on a busy machine.
+        QVERIFY2(sinceMove.elapsed() >= 450, "the tip came before half a second");
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+        QVERIFY2(sinceMove.elapsed() >= 450 + 2300, "the tip went before two and a half seconds");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "stray_warnings.h"
 #include "tform.h"
 #include "tobrelin_test_main.h"
 
@@ -33,6 +34,8 @@ class ContentFitterTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void fitsTheVisibleChildren_data()
     {
         QTest::addColumn<QList<int>>("shown");

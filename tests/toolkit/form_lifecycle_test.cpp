@@ -1,3 +1,5 @@
+#include "input_loop.h"
+#include "stray_warnings.h"
 #include "tform.h"
 #include "tobrelin_test_main.h"
 
@@ -24,6 +26,8 @@ class FormLifecycleTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void firstFormIsTheMainWindow()
     {
         PlainForm menu({196, 152}, {690, 450});
@@ -70,7 +74,7 @@ private slots:
         menu.showForm();
         viewer.showForm();
         QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runInputLoop(), 0);
         QVERIFY(menu.isHidden());
     }
 };

@@ -1,4 +1,5 @@
 #include "shell_open.h"
+#include "stray_warnings.h"
 #include "tobrelin_test_main.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +9,8 @@ class ShellOpenTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void onlyWebAddressesAreOpened_data()
     {
         QTest::addColumn<QString>("target");

@@ -1,5 +1,6 @@
 #include "address_recorder.h"
 #include "mouse_gestures.h"
+#include "stray_warnings.h"
 #include "tgrlink.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -17,7 +18,11 @@ class StaticControlsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_recorder.opened.clear(); }
+    void init()
+    {
+        failOnStrayWarnings();
+        m_recorder.opened.clear();
+    }
 
     void clickIsPressAndReleaseOnTheControl_data()
     {
@@ -47,12 +52,27 @@ private slots:
         }
     }
 
-    void labelIsAsWideAsItsCaption()
+    void labelFollowsTheFontThatArrivesAfterItsCaption()
     {
+        // A definition sets the caption first and the font afterwards.
         TLabel label;
         label.setText(u"Уязвимости Lineage2"_s);
-        label.fitToCaption();
-        QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+        QFont font = label.font();
+        font.setPixelSize(11);
+        label.setFont(font);
+        const QSize small = label.size();
+        QVERIFY(small.width() > 50);
+        font.setPixelSize(16);
+        label.setFont(font);
+        QVERIFY(label.width() > small.width());
+        QVERIFY(label.height() > small.height());
+
+        // Without AutoSize the label keeps the size it is given.
+        label.setAutoSize(false);
+        label.resize(300, 40);
+        font.setPixelSize(11);
+        label.setFont(font);
+        QCOMPARE(label.size(), QSize(300, 40));
     }
 
     void linkOpensAddressOrCaption_data()
@@ -152,15 +172,23 @@ private slots:
         link.setURL(u"http://forum.l2v.example:81/forumdisplay.php?f=6"_s);
         link.resize(110, 13);
         link.show();
+        // The menu runs a loop of its own: from inside it choose the first item, then close whatever
+        // popped up, so that the loop ends even when the menu is not what it should be.
         QStringList items;
-        QTimer::singleShot(0, this, [&items] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                items.append(action->text());
-            menu->actions().first()->trigger();
-            menu->close();
+        QTimer chooser;
+        chooser.setSingleShot(true);
+        connect(&chooser, &QTimer::timeout, [&items] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (auto *menu = qobject_cast<QMenu *>(popup)) {
+                for (QAction *action : menu->actions())
+                    items.append(action->text());
+                if (!items.isEmpty())
+                    menu->actions().first()->trigger();
+            }
+            if (popup)
+                popup->close();
         });
+        chooser.start(0);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), link.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&link, &event);
         QCOMPARE(items, QStringList{u"Copy"_s});

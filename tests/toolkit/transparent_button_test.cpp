@@ -1,4 +1,5 @@
 #include "mouse_gestures.h"
+#include "stray_warnings.h"
 #include "tobrelin_test_main.h"
 #include "ttransparentbutton.h"
 
@@ -57,6 +58,8 @@ class TransparentButtonTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void drawsFramesByState()
     {
         Harness h;

@@ -1,3 +1,4 @@
+#include "stray_warnings.h"
 #include "tform.h"
 #include "tobrelin_test_main.h"
 
@@ -32,6 +33,8 @@ class WindowStyleTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnStrayWarnings(); }
+
     void layerPreparesAnOrdinaryTopLevelWindow()
     {
         HookedForm form(nullptr);
@@ -47,7 +50,6 @@ private slots:
         HookedForm form([](WindowParams &params) {
             params.style = (params.style | WindowStyle::Popup) & ~WindowStyle::DialogFrame;
         });
-        QCOMPARE(form.style(), 0x80CF0000u & ~0x00400000u);
         QCOMPARE(form.style(), 0x808F0000u);
         QCOMPARE(form.pos(), QPoint(196, 152));
         QCOMPARE(form.size(), QSize(690, 450));
