@@ -43,15 +43,15 @@ QImage decodeTwoColourCursor(const QByteArray &data, QPoint *hotSpot)
     if (word32(data, offset) != infoHeaderSize || word16(data, offset + 14) != 1
         || qint32(word32(data, offset + 8)) != 2 * height)
         return {};
-    const qsizetype stride = ((width + 31) / 32) * 4;
+    const qsizetype stride = qsizetype(width + 31) / 32 * 4;
     const qsizetype palette = offset + infoHeaderSize;
-    const qsizetype imageMask = palette + 2 * 4;
+    const qsizetype imageMask = palette + 8; // two palette entries
     const qsizetype transparencyMask = imageMask + stride * height;
     if (transparencyMask + stride * height > data.size())
         return {};
 
     auto colour = [&](int index) {
-        const qsizetype at = palette + index * 4;
+        const qsizetype at = palette + qsizetype(index) * 4;
         return qRgb(uchar(data[at + 2]), uchar(data[at + 1]), uchar(data[at]));
     };
     QImage image(width, height, QImage::Format_ARGB32);

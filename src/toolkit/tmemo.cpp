@@ -82,5 +82,5 @@ void TMemo::updateTabStops()
 {
     static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QFontMetricsF metrics(font());
-    setTabStopDistance(8 * metrics.horizontalAdvance(alphabet) / alphabet.size());
+    setTabStopDistance(8 * metrics.horizontalAdvance(alphabet) / qreal(alphabet.size()));
 }
