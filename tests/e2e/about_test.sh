@@ -2,13 +2,15 @@
 # The about window of the real program: shown by ABOUT, hidden by "Close", shown again in place.
 source "$(dirname "$0")/lib.sh"
 
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
-sleep 0.3
+wait_until "the menu is drawn" changed_since "$menu" empty
 
+capture_screen menu
 click_at "$menu" 330 262 # ABOUT
 about=$(wait_window "About Tobrelin")
-sleep 0.3
+wait_until "the about window is drawn" changed_since "$about" menu
 screenshot about.png
 expect_eq "about outer corner" "$(outer_corner "$about")" "244 194"
 read -r x y w h < <(client_geometry "$about")
@@ -23,7 +25,6 @@ echo "ok: Close unmapped the about window"
 
 click_at "$menu" 330 262 # ABOUT again
 about=$(wait_window "About Tobrelin")
-sleep 0.2
 expect_eq "about outer corner when shown again" "$(outer_corner "$about")" "244 194"
 click_at "$menu" 330 262 # ABOUT while it is open: still one
 expect_eq "about windows" "$(visible_windows | grep -c 'About Tobrelin')" "1"

@@ -2,6 +2,10 @@
 # TOBRELIN is the program under test.
 set -euo pipefail
 
+# Scratch space of the test, removed when it ends.
+E2E_WORK=$(mktemp -d)
+trap 'rm -rf "$E2E_WORK"' EXIT
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -10,6 +14,18 @@ fail() {
 expect_eq() { # what, actual, expected
     [[ "$2" == "$3" ]] || fail "$1: got '$2', expected '$3'"
     echo "ok: $1 = $3"
+}
+
+# Runs a check every 0.05 s until it passes; fails the test when five seconds have gone by. The check
+# runs in this shell, so it may set variables.
+wait_until() { # what check [args...]
+    local what=$1
+    shift
+    for _ in $(seq 1 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "gave up waiting until $what"
 }
 
 # Starts the program in the background; sets PROGRAM_PID.
@@ -36,6 +52,34 @@ wait_unmapped() { # id
         sleep 0.05
     done
     fail "window $1 is still mapped"
+}
+
+# Keeps what the screen shows, to tell later whether a window has drawn itself since.
+capture_screen() { # name
+    import -window root "$E2E_WORK/$1.png"
+}
+
+# True once the window shows something other than what the screen showed in its place at the
+# capture. Until the program draws a new window, it keeps the picture that lay beneath it.
+changed_since() { # id name
+    local x y w h
+    read -r x y w h < <(client_geometry "$1")
+    [[ $(convert "$E2E_WORK/$2.png" -crop "${w}x$h+$x+$y" +repage rgb:- | md5sum) != "$(import -window "$1" rgb:- | md5sum)" ]]
+}
+
+# A checksum of what the window shows.
+picture_sum() { # id
+    import -window "$1" rgb:- | md5sum | cut -d' ' -f1
+}
+
+# True while the program shows a pop-up, such as a context menu: an override-redirect window of its
+# class, which the window manager does not frame.
+popup_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --class '^tobrelin$' 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
 }
 
 # Mapped top-level windows of the program, by name.

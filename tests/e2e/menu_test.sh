@@ -3,8 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 # A stand-in for the desktop's opener: records the address it is asked to open.
-opener_dir=$(mktemp -d)
-trap 'rm -rf "$opener_dir"' EXIT
+opener_dir=$E2E_WORK
 cat >"$opener_dir/xdg-open" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$*" >>"$opener_dir/opened"
@@ -12,9 +11,10 @@ SCRIPT
 chmod +x "$opener_dir/xdg-open"
 export PATH="$opener_dir:$PATH"
 
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
-sleep 0.3
+wait_until "the menu is drawn" changed_since "$menu" empty
 
 column() { import -window "$menu" -crop 240x150+448+150 +repage "$opener_dir/$1.png"; }
 column before
@@ -31,14 +31,15 @@ echo "ok: FAQ page drawn ($changed pixels changed)"
 
 # "Copy" on the first forum link puts its caption on the clipboard.
 click_at "$menu" 110 173 3
-sleep 0.3
+wait_until "the context menu shows" popup_shown
 xdotool key --clearmodifiers Down Return
-sleep 0.3
+clipboard_filled() { [[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]; }
+wait_until "something is on the clipboard" clipboard_filled
 expect_eq "clipboard after Copy" "$(xclip -o -selection clipboard)" "Уязвимости Lineage2"
 
 # A left click hands the forum section to the desktop's opener.
 click_at "$menu" 110 173
-for _ in $(seq 1 40); do [[ -s $opener_dir/opened ]] && break; sleep 0.05; done
+wait_until "the opener is called" test -s "$opener_dir/opened"
 expect_eq "address opened" "$(cat "$opener_dir/opened" 2>/dev/null)" \
     "http://forum.l2v.example:81/forumdisplay.php?f=6"
 

@@ -2,9 +2,10 @@
 # Start-up and shutdown of the real program under a window manager.
 source "$(dirname "$0")/lib.sh"
 
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
-sleep 0.3
+wait_until "the menu is drawn" changed_since "$menu" empty
 screenshot startup.png
 
 expect_eq "windows mapped at start" "$(visible_windows | paste -sd,)" "tobrelin"
@@ -19,9 +20,10 @@ expect_eq "motif decorations" "$hints" "0x2, 0x0, 0x2, 0x0, 0x0"
 read -r left right top bottom < <(frame_extents "$menu")
 expect_eq "frame top equals frame left" "$top" "$left"
 
-# The window keeps its fitted size against a resize request.
+# The window keeps its fitted size against a resize request. The window manager handles requests in
+# order, so once the move that follows it shows, the resize request has been dealt with.
 xdotool windowsize "$menu" 800 600
-sleep 0.3
+xdotool windowmove --sync "$menu" 150 120
 read -r x y w h < <(client_geometry "$menu")
 expect_eq "client size after resize request" "$w x $h" "690 x 450"
 

@@ -2,16 +2,18 @@
 # The article viewer of the real program: opening, placing, forty different articles, closing.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
-sleep 0.3
+wait_until "the menu is drawn" changed_since "$menu" empty
 
+capture_screen menu
 click_at "$menu" 330 190 # FAQ
+wait_until "the FAQ page is drawn" changed_since "$menu" menu
+capture_screen faq
 click_at "$menu" 460 158 # "FAQ MySQL"
 viewer=$(wait_window "Tobrelin v4.0")
-sleep 0.3
+wait_until "the viewer is drawn" changed_since "$viewer" faq
 screenshot viewer_mf1.png
 expect_eq "viewer title" "$(xdotool getwindowname "$viewer")" "Tobrelin v4.0"
 read -r x y w h < <(client_geometry "$viewer")
@@ -23,6 +25,10 @@ xprop -id "$viewer" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the viewer has
 echo "ok: viewer has a title bar and no task-bar entry of its own"
 
 # Every label of every page opens an article of its own.
+article_changed() { # sets sum to the viewer's picture once it differs from the previous one
+    sum=$(picture_sum "$viewer")
+    [[ $sum != "${previous:-}" ]]
+}
 pages=("330 190:7" "330 203:3" "330 217:10" "330 232:10" "330 247:10")
 declare -A seen
 opened=0
@@ -34,15 +40,11 @@ for page in "${pages[@]}"; do
         click_at "$menu" "$px" "$py"
         click_at "$menu" 452 $((158 + 16 * row))
         xdotool windowactivate --sync "$viewer"
-        # Wait for the new article to be drawn: the picture changes from the previous one.
-        for _ in $(seq 1 40); do
-            sum=$(import -window "$viewer" rgb:- | md5sum | cut -d' ' -f1)
-            [[ $sum != "${previous:-}" ]] && break
-            sleep 0.05
-        done
+        wait_until "article $((opened + 1)) is drawn" article_changed
         previous=$sum
         seen[$sum]=1
         opened=$((opened + 1))
+        ((opened == 1)) && first_sum=$sum
         if ((opened == 7)); then
             screenshot viewer_mf7.png
             read -r x y w h < <(client_geometry "$viewer")
@@ -51,11 +53,9 @@ for page in "${pages[@]}"; do
     done
 done
 expect_eq "different articles shown" "${#seen[@]}" "40"
-last_sum=$sum
 
 # Closing only hides; the next topic brings it back where the user left it, with the new article.
 xdotool windowmove --sync "$viewer" 300 100
-sleep 0.2
 moved=$(outer_corner "$viewer")
 xdotool windowactivate --sync "$viewer" key --clearmodifiers alt+F4
 wait_unmapped "$viewer"
@@ -64,9 +64,8 @@ xdotool windowactivate --sync "$menu"
 click_at "$menu" 330 190 # FAQ
 click_at "$menu" 460 158 # "FAQ MySQL" again
 viewer=$(wait_window "Tobrelin v4.0")
-sleep 0.3
 expect_eq "viewer place after closing" "$(outer_corner "$viewer")" "$moved"
-sum=$(import -window "$viewer" rgb:- | md5sum | cut -d' ' -f1)
-[[ $sum != "$last_sum" ]] || fail "the viewer still shows the article from before closing"
+shows_first_article() { [[ $(picture_sum "$viewer") == "$first_sum" ]]; }
+wait_until "the viewer shows the first article again, not the last one" shows_first_article
 echo "ok: the new article replaced the old one"
 kill "$PROGRAM_PID"

@@ -28,6 +28,8 @@ for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || { cat "$workdir/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$@"
