@@ -3,6 +3,7 @@
 
 #include "cursor_file.h"
 #include "scaled_resource.h"
+#include "stray_warnings.h"
 #include "tapplication.h"
 #include "timage.h"
 #include "tobrelin_test_main.h"
@@ -20,6 +21,7 @@ class ScaledPicturesTest : public QObject
 
 private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+    void init() { failOnStrayWarnings(); }
 
     void doubledNames_data()
     {
