@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace {
 TForm *g_mainForm = nullptr;
@@ -60,14 +61,19 @@ void TForm::createWindow()
 
     resize(m_params.clientSize);
     move(m_params.position);
+    m_place = m_params.position;
     // The fitter lives as the window's child.
     if (m_autoSize)
         new ContentFitter(this);
+
+    // The native window lives as long as the form; closing another form than the main one only
+    // hides it (eventFilter), so it keeps its id and its place.
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
 void TForm::prepareNativeWindow()
 {
-    winId();
     if (!decorations().titleBar)
         X11WindowHints::setBorderOnly(this);
     if (!isMainForm())
@@ -77,9 +83,32 @@ void TForm::prepareNativeWindow()
 void TForm::showForm()
 {
     if (isHidden()) {
-        prepareNativeWindow();
+        setAttribute(Qt::WA_DontShowOnScreen);
         show();
     }
+    if (!m_bringToFrontPending) {
+        m_bringToFrontPending = true;
+        QMetaObject::invokeMethod(this, &TForm::bringToFront, Qt::QueuedConnection);
+    }
+}
+
+void TForm::bringToFront()
+{
+    m_bringToFrontPending = false;
+    if (isHidden())
+        return;
+    if (testAttribute(Qt::WA_DontShowOnScreen)) {
+        // So far the form was shown to the program only. Map the window once, at its outer corner
+        // and at the size it has by now: the native window is told both first, as a withdrawn
+        // window still has its old size there, and its place is taken for the client area's.
+        hide();
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+        prepareNativeWindow();
+        windowHandle()->resize(size());
+        windowHandle()->setFramePosition(m_place);
+        show();
+    }
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
 }
@@ -89,4 +118,21 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (isMainForm())
         QCoreApplication::exit(0);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt answers an accepted close of a window by destroying its native window, so the next show
+    // would create another one. Another form than the main one is only hidden instead.
+    if (watched == windowHandle() && event->type() == QEvent::Close && !isMainForm()) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(this, &close);
+        if (close.isAccepted()) {
+            m_place = pos();
+            hide();
+        }
+        event->setAccepted(close.isAccepted());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -43,7 +43,10 @@ public:
     quint32 style() const { return m_params.style; }
     WindowDecorations decorations() const { return WindowDecorations::fromStyle(m_params.style); }
 
-    // Makes the window visible if it is hidden, and brings it to the front in any case.
+    // Makes the window visible if it is hidden, and brings it to the front in any case, restored
+    // from the minimised state. The form counts as visible at once; the window appears on the
+    // screen when the input event that showed it has been handled, so that whatever the same
+    // handler changes (the viewer's pane, and with it its size) is in place when it is mapped.
     void showForm();
 
 protected:
@@ -55,12 +58,16 @@ protected:
     void createWindow();
 
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void prepareNativeWindow();
+    void bringToFront();
 
     WindowParams m_params;
     QString m_caption;
     QColor m_color;
     bool m_autoSize = false;
+    bool m_bringToFrontPending = false;
+    QPoint m_place; // outer corner at which the window is mapped when shown again
 };

@@ -9,6 +9,7 @@ namespace X11WindowHints {
 // brings the title bar back in common window managers.)
 void setBorderOnly(QWidget *window);
 // Keeps the window off the task bar, so the program has one entry. The state is dropped by the
-// window manager when the window is withdrawn, so it is written before every show.
+// window manager when the window is withdrawn, so it is written, where it is missing, before
+// every show.
 void setSkipTaskbar(QWidget *window);
 } // namespace X11WindowHints
