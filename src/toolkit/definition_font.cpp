@@ -8,17 +8,22 @@
 
 namespace {
 
-// Debian's fonts-wine ships the face with the reference metrics, and a scalable face close to it
-// for the other sizes, but fontconfig does not list them.
+// Debian's fonts-wine ships the face with the reference metrics, and a scalable regular face close
+// to it for the other sizes, but fontconfig does not list them.
 constexpr auto wineFonts = TOBRELIN_DESIGN_FONT_DIR "/";
 constexpr auto designFaceFile = "ms_sans_serif.ttf";
-constexpr auto closeFaceFiles = {"tahoma.ttf", "tahomabd.ttf"};
+constexpr auto closeFaceFile = "tahoma.ttf";
 constexpr auto closeFamily = "Tahoma";
+// The bold that comes with that face is drawn no heavier than its regular. DejaVu Sans Condensed
+// Bold (fonts-dejavu-extra) is clearly heavier and keeps the definitions' widths: "приходите к
+// Нам!" takes 149 of its 150 pixels at 16 px, where DejaVu Sans Bold takes 166.
+constexpr auto boldFamily = "DejaVu Sans Condensed";
 // The face holds a single bitmap strike: 8 points, 11 px characters in a 13 px cell.
 constexpr int designFaceCharHeight = 11;
 
 bool g_designFaceLoaded = false;
-bool g_closeFaceLoaded = false;
+const char *g_regularFamily = DefinitionFont::fallbackFamily;
+const char *g_boldFamily = DefinitionFont::fallbackFamily;
 
 bool addFont(const char *file, const char *family)
 {
@@ -38,8 +43,10 @@ bool loadDesignFace()
     if (g_designFaceLoaded)
         return true;
     g_designFaceLoaded = addFont(designFaceFile, designFamily);
-    for (const char *file : closeFaceFiles)
-        g_closeFaceLoaded = addFont(file, closeFamily) || g_closeFaceLoaded;
+    if (addFont(closeFaceFile, closeFamily))
+        g_regularFamily = closeFamily;
+    if (QFontDatabase::families().contains(QLatin1String(boldFamily)))
+        g_boldFamily = boldFamily;
     return g_designFaceLoaded;
 }
 
@@ -59,7 +66,7 @@ QFont resolve(const QFont &designed)
     const bool designFace = designed.family() == QLatin1String(designFamily) && g_designFaceLoaded
                             && pixels == designFaceCharHeight && !designed.bold() && !designed.italic();
     QFont font(designed);
-    const char *family = designFace ? designFamily : g_closeFaceLoaded ? closeFamily : fallbackFamily;
+    const char *family = designFace ? designFamily : designed.bold() ? g_boldFamily : g_regularFamily;
     font.setFamilies({QString::fromLatin1(family)});
     font.setPixelSize(pixels);
     return font;

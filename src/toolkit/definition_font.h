@@ -7,13 +7,16 @@ class QWidget;
 // The window definitions ask for "MS Sans Serif" in points, laid out at 96 dots per inch. This maps
 // such a font to what the host can draw at the same pixel height: the bitmap face of that name for
 // regular 8-point text when it could be loaded, otherwise a scalable sans-serif face with Cyrillic
-// glyphs: the one of close metrics that comes with it, or DejaVu Sans.
+// glyphs whose widths stay close to the definitions' layout: for regular text the one of close
+// metrics that comes with the bitmap face, for bold text DejaVu Sans Condensed Bold, where either
+// is missing DejaVu Sans. Every choice of face is made here.
 namespace DefinitionFont {
 
 inline constexpr auto designFamily = "MS Sans Serif";
 inline constexpr auto fallbackFamily = "DejaVu Sans";
 
-// Makes the bitmap face known to the application if the host has it. Returns whether it did.
+// Makes the bitmap face and the regular face of close metrics known to the application if the host
+// has them, and settles the bold face. Returns whether the bitmap face could be loaded.
 bool loadDesignFace();
 bool designFaceLoaded();
 
