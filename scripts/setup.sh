@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format  # the build and its format check
     qt6-base-dev libjpeg-dev libxcb1-dev      # the libraries
+    qt6-translations-l10n                     # Qt's own texts in the user's language
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics
+    fonts-dejavu-extra                        # a bold that is heavier than the regular face
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
 )

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QRegularExpression>
@@ -38,6 +39,17 @@ TApplication::TApplication(int &argc, char **argv)
     // On a dense screen Qt adds the icon's "@2x" file by itself.
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.ico")));
     DefinitionFont::loadDesignFace();
+    loadStandardTexts(QLocale::system());
+}
+
+bool TApplication::loadStandardTexts(const QLocale &locale)
+{
+    removeTranslator(&m_standardTexts);
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!m_standardTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), directory))
+        return false;
+    installTranslator(&m_standardTexts);
+    return true;
 }
 
 QString TApplication::titleFromExecutable(const QString &path)
@@ -86,6 +98,11 @@ bool TApplication::showToolTip(QObject *receiver, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(receiver);
     if (!widget || widget->toolTip().isEmpty())
         return false;
+    // A tip shows once each time the pointer comes onto its control: moving on it, after the tip
+    // went away, does not bring it back.
+    if (widget == m_toolTipShownOn)
+        return true;
+    m_toolTipShownOn = widget;
     const auto *help = static_cast<QHelpEvent *>(event);
     QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, toolTipShowMs);
     return true;
@@ -96,6 +113,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         if (event->type() == QEvent::ToolTip && showToolTip(receiver, event))
             return true;
+        if (event->type() == QEvent::Leave && receiver == m_toolTipShownOn)
+            m_toolTipShownOn = nullptr;
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
         report(QString::fromLocal8Bit(error.what()));

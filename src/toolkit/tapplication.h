@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
+#include <QTranslator>
 
 #include <functional>
 
 // The application object: program-wide resources (icon, cursors, fonts), tooltips, the title the
-// task bar shows, and an input loop that survives an error in any event handler.
+// task bar shows, Qt's own texts in the user's language, and an input loop that survives an error
+// in any event handler.
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
     // How an error caught in the input loop is shown; by default a standard error message box.
     void setErrorReporter(ErrorReporter reporter);
 
+    // Puts Qt's own texts (the text boxes' context menu, the standard buttons) in the language of
+    // the locale, in place of those of an earlier call. At start that is the user's locale.
+    // Returns whether Qt has texts in that language; without them it speaks English.
+    bool loadStandardTexts(const QLocale &locale);
+
     bool notify(QObject *receiver, QEvent *event) override;
 
     static constexpr int toolTipWakeUpMs = 500;
@@ -38,4 +46,7 @@ private:
     void report(const QString &message);
 
     ErrorReporter m_reporter;
+    QTranslator m_standardTexts;
+    // The control whose tip has shown since the pointer came onto it.
+    QPointer<QWidget> m_toolTipShownOn;
 };
