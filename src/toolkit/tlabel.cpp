@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include "fixed_colours.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -10,6 +12,7 @@ TLabel::TLabel(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    setTextColor(FixedColours::windowText);
 }
 
 QColor TLabel::TextColor() const

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 // A transparent label: draws only its text, on one line, and is as wide as its caption (AutoSize).
-// A click on it emits clicked().
+// A click on it emits clicked(). Its text is dark unless the definition gives it a colour.
 class TLabel : public QLabel
 {
     Q_OBJECT

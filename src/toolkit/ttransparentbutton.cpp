@@ -1,10 +1,13 @@
 #include "ttransparentbutton.h"
 
+#include "fixed_colours.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 
 TTransparentButton::TTransparentButton(QWidget *parent)
     : QAbstractButton(parent)
-    , m_textColor(palette().color(QPalette::ButtonText))
+    , m_textColor(FixedColours::windowText)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -28,6 +31,19 @@ void TTransparentButton::leaveEvent(QEvent *event)
     m_hot = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void TTransparentButton::mouseMoveEvent(QMouseEvent *event)
+{
+    // While a button is held the pointer is grabbed and no leave arrives: follow the pointer here.
+    if (event->buttons() != Qt::NoButton) {
+        const bool over = rect().contains(event->position().toPoint());
+        if (over != m_hot) {
+            m_hot = over;
+            update();
+        }
+    }
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void TTransparentButton::paintEvent(QPaintEvent *)
