@@ -6,6 +6,8 @@
 // The article viewer: all 46 article panes lie at the client origin, each holding its whole article
 // from the start; the menu's topic commands choose which one is visible. The window fits the visible
 // pane, and closing it only hides it, so every pane keeps its scroll position, caret and selection.
+// The reader can zoom the text (Ctrl with the wheel, plus, minus or 0): all panes together, from the
+// defined 8 points to 24, until the program ends; the panes keep their size.
 class TForm3 : public TForm, public Ui::TForm3
 {
     Q_OBJECT
@@ -15,4 +17,13 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
 
     TMemo *pane(QLatin1StringView key) const;
+
+    static constexpr int largestTextPoints = 24;
+    // The size of the panes' text in points.
+    int textPoints() const { return m_textPoints; }
+    void setTextPoints(int points);
+
+private:
+    QFont m_definedFont;
+    int m_textPoints = 0;
 };

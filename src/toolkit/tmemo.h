@@ -6,7 +6,9 @@
 // A read-only, multi-line text box with word wrap and a vertical scroll bar only. The reader can
 // place the caret, scroll, select and copy; typing, pasting, cutting and deleting change nothing.
 // Its text is a list of lines, each followed by CR LF, the last one included. The lines can come
-// from a UTF-8 file in the program's resources (LinesFile).
+// from a UTF-8 file in the program's resources (LinesFile). A sunken two-pixel edge runs inside its
+// size. Ctrl with the wheel or with plus, minus or 0 asks for larger, smaller or defined text; what
+// size that is the window decides (setTextFont).
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -20,19 +22,37 @@ public:
     QString LinesFile() const { return m_linesFile; }
     void setLinesFile(const QString &resourcePath);
     QColor Color() const;
+    // A background of its own; the text on it is then dark, whatever the desktop's colours.
     void setColor(const QColor &color);
 
     void setLines(const QStringList &lines);
     // The text with CR LF line breaks, as the box holds it.
     QString text() const;
 
+    // Draws the text in another font; the line that was first visible stays at the top.
+    void setTextFont(const QFont &font);
+    // Where in the text the first visible line begins.
+    int topLinePosition() const;
+
     static QStringList readLines(const QString &path);
 
+signals:
+    // Larger (positive) or smaller (negative) text by so many steps.
+    void zoomRequested(int steps);
+    // The text at its defined size.
+    void zoomResetRequested();
+
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void updateTabStops();
+    void paintSunkenEdge();
+    void showLineAtTop(int position);
 
     QString m_linesFile;
+    int m_wheelTurn = 0; // wheel angle not yet taken as a zoom step
 };
