@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Showing a window again: a minimised viewer or about window comes back in front when the menu asks
+# for it, and a closed viewer keeps its native window and is mapped once, at its place and final size.
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+trap 'kill "${xev_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+poll() { # failure message, command...: runs the command until it succeeds, five seconds at most
+    local message=$1
+    shift
+    for _ in $(seq 1 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "$message"
+}
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+hex() { printf '0x%x' "$1"; }
+active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') == "$(hex "$1")" ]]; }
+in_front() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}') == "$(hex "$1")" ]]; }
+withdrawn() { xwininfo -id "$1" -children | grep -q 'Parent window id: .*(the root window)'; }
+
+# The first line of the article the viewer shows, as the clipboard gets it.
+first_line() { # viewer
+    echo -n '-' | xclip -selection clipboard
+    click_at "$1" 300 200
+    xdotool key --clearmodifiers ctrl+Home shift+End ctrl+c
+    local text
+    for _ in $(seq 1 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $text != - ]] && break
+        sleep 0.05
+    done
+    echo "$text"
+}
+
+start_program
+menu=$(wait_window tobrelin)
+
+click_at "$menu" 330 262 # ABOUT
+about=$(wait_window "About Tobrelin")
+xdotool windowminimize "$about"
+poll "the about window was not minimised" iconic "$about"
+poll "the menu did not become active" active "$menu"
+click_at "$menu" 330 262 # ABOUT again
+poll "ABOUT left the about window minimised" viewable "$about"
+poll "the about window did not become active" active "$about"
+in_front "$about" || fail "the about window is not in front"
+echo "ok: ABOUT brings the minimised about window back, in front"
+click_at "$about" 560 372 # "Close"
+wait_unmapped "$about"
+
+click_at "$menu" 330 190 # FAQ
+click_at "$menu" 452 254 # "Установка С4 l2j севера": mf7, 680 x 445
+viewer=$(wait_window "Tobrelin v4.0")
+xdotool windowminimize "$viewer"
+poll "the viewer was not minimised" iconic "$viewer"
+poll "the menu did not become active" active "$menu"
+click_at "$menu" 330 203 # CLIENT
+click_at "$menu" 452 158 # "Редактирование текстур": mk1
+poll "a topic left the viewer minimised" viewable "$viewer"
+poll "the viewer did not become active" active "$viewer"
+in_front "$viewer" || fail "the viewer is not in front"
+read -r x y w h < <(client_geometry "$viewer")
+expect_eq "client size of the restored viewer" "$w x $h" "670 x 440"
+expect_eq "article shown in the restored viewer" "$(first_line "$viewer")" "Редактирование файла L2Font-e.utx"
+
+# Closed with mf7 shown, opened with another article: one map, at the final size and place.
+xdotool windowactivate --sync "$menu"
+click_at "$menu" 330 190 # FAQ
+click_at "$menu" 452 254 # mf7 again
+poll "mf7 did not widen the viewer" eval '[[ $(client_geometry "$viewer" | cut -d" " -f3-) == "680 445" ]]'
+xdotool windowactivate --sync "$viewer" key --clearmodifiers alt+F4
+wait_unmapped "$viewer"
+poll "the window manager kept the closed viewer" withdrawn "$viewer"
+xev -id "$viewer" -event structure -event property >"$work/events" &
+xev_pid=$!
+# xev listens once it reports a property change.
+poll "xev did not start" eval 'xprop -id "$viewer" -f _TOBRELIN_PROBE 8s -set _TOBRELIN_PROBE x;
+    grep -q PropertyNotify "$work/events"'
+click_at "$menu" 330 203 # CLIENT
+click_at "$menu" 452 174 # "Руссификация клиента": mk2
+reopened=$(wait_window "Tobrelin v4.0")
+expect_eq "native window after closing and showing again" "$reopened" "$viewer"
+poll "the viewer was not mapped" grep -q MapNotify "$work/events"
+read -r x y w h < <(client_geometry "$viewer")
+expect_eq "client size after showing again" "$w x $h" "670 x 440"
+expect_eq "outer corner after showing again" "$(outer_corner "$viewer")" "194 182"
+kill "$xev_pid"
+expect_eq "times mapped" "$(grep -c '^MapNotify' "$work/events")" "1"
+sizes=$(grep -A1 '^ConfigureNotify' "$work/events" | grep -o 'width [0-9]*, height [0-9]*' | sort -u)
+expect_eq "sizes the window took" "$sizes" "width 670, height 440"
+# Synthetic notices give the place on the screen.
+places=$(grep -A1 '^ConfigureNotify.*synthetic YES' "$work/events" | grep -o '([0-9]*,[0-9]*)' | sort -u)
+expect_eq "places the window took" "$places" "($x,$y)"
+kill "$PROGRAM_PID"

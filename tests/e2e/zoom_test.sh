@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Zooming the article's text with Ctrl and plus, minus, 0 or the wheel: the lines grow and shrink,
+# the top line stays, the pane keeps its size, and the zoom holds for other articles.
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Selects the top line of the viewer's article by a triple click and prints it, as the clipboard gets it.
+top_line() { # viewer
+    echo -n '-' | xclip -selection clipboard
+    local x y w h text
+    read -r x y w h < <(client_geometry "$1")
+    xdotool mousemove $((x + 12)) $((y + 8)) click --repeat 3 --delay 60 1 key --clearmodifiers ctrl+c
+    for _ in $(seq 1 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $text != - ]] && break
+        sleep 0.05
+    done
+    echo "$text"
+}
+
+# The height of the selection in the top left of the viewer, in pixel rows of the selection colour.
+selection_height() { # viewer
+    import -window "$1" -crop 200x120+0+0 "$work/top.png"
+    # Lines of "x,y: (red,green,blue) ...": the selection is blue.
+    convert "$work/top.png" txt:- | awk -F'[(),:]' 'NR > 1 && $6 - $4 > 80 { rows[$2] = 1 } END { print length(rows) }'
+}
+
+# Top line and selection height after selecting the top line: "height|line".
+look() { # viewer
+    local line
+    line=$(top_line "$1")
+    echo "$(selection_height "$1")|$line"
+}
+
+start_program
+menu=$(wait_window tobrelin)
+click_at "$menu" 330 190 # FAQ
+click_at "$menu" 452 174 # "FAQ Создание сервера l2j": mf2
+viewer=$(wait_window "Tobrelin v4.0")
+# Four notches of the wheel down from the top.
+click_at "$viewer" 300 200
+xdotool key --clearmodifiers ctrl+Home
+for _ in 1 2 3 4; do click_at "$viewer" 300 200 5; done
+
+IFS='|' read -r defined line < <(look "$viewer")
+[[ -n $line && $line != - ]] || fail "nothing selected on the top line"
+echo "ok: top line '$line', $defined rows high"
+
+# 8 points are the bitmap face in a 13-pixel cell; the outline face's lines are taller from 11 points.
+xdotool key --clearmodifiers ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+IFS='|' read -r larger zoomed_line < <(look "$viewer")
+expect_eq "top line after Ctrl+plus" "$zoomed_line" "$line"
+((larger > defined)) || fail "Ctrl+plus left the line $larger rows high, it was $defined"
+echo "ok: Ctrl+plus made the line $larger rows high"
+read -r x y w h < <(client_geometry "$viewer")
+expect_eq "client size while zoomed" "$w x $h" "670 x 440"
+
+xdotool keydown ctrl click 5 click 5 click 5 click 5 keyup ctrl
+IFS='|' read -r height back_line < <(look "$viewer")
+expect_eq "height after four notches of Ctrl+wheel back" "$height" "$defined"
+expect_eq "top line after Ctrl+wheel" "$back_line" "$line"
+
+xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl key --clearmodifiers ctrl+plus
+IFS='|' read -r height _ < <(look "$viewer")
+expect_eq "height after Ctrl+wheel forward and Ctrl+plus" "$height" "$larger"
+xdotool key --clearmodifiers ctrl+minus
+IFS='|' read -r smaller _ < <(look "$viewer")
+((smaller < larger && smaller > defined)) || fail "Ctrl+minus made $larger rows $smaller"
+echo "ok: Ctrl+minus made the line $smaller rows high"
+
+# The zoom holds for the next article, until Ctrl+0.
+xdotool windowactivate --sync "$viewer" key --clearmodifiers alt+F4
+wait_unmapped "$viewer"
+click_at "$menu" 452 158 # "FAQ MySQL": mf1
+viewer=$(wait_window "Tobrelin v4.0")
+IFS='|' read -r height line < <(look "$viewer")
+expect_eq "top line of the next article" "$line" "Faq по Mysql:"
+expect_eq "height in the next article" "$height" "$smaller"
+xdotool key --clearmodifiers ctrl+0
+IFS='|' read -r height _ < <(look "$viewer")
+expect_eq "height after Ctrl+0" "$height" "$defined"
+kill "$PROGRAM_PID"
