@@ -117,6 +117,39 @@ private slots:
         }
     }
 
+    // Labels take the width of their text; the faces stand in for the definitions' one, so the
+    // widths may differ a little from the layout, but lines that continue one another must not meet.
+    void labelsKeepCloseToTheDefinedWidths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        const std::pair<const char *, int> widths[] = {
+            {"Label2", 416}, {"Label3", 439},  {"Label4", 395},  {"Label5", 342},  {"Label6", 351},
+            {"Label7", 214}, {"Label8", 271},  {"Label9", 256},  {"Label13", 230}, {"Label14", 362},
+            {"Label16", 239}, {"Label15", 463}, {"Label17", 486}, {"Label20", 150}, {"Label18", 356},
+            {"Label19", 512}};
+        for (const auto &[name, width] : widths)
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << width;
+    }
+
+    void labelsKeepCloseToTheDefinedWidths()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        ProgramWindows w;
+        const QWidget *label = w.about.findChild<QWidget *>(name);
+        QVERIFY2(qAbs(label->width() - width) <= width * 12 / 100, qPrintable(QString::number(label->width())));
+    }
+
+    void linesThatContinueDoNotMeet()
+    {
+        ProgramWindows w;
+        QVERIFY(w.about.Grlink1->geometry().right() < w.about.Label7->x());
+        QVERIFY(w.about.Label10->geometry().right() < w.about.Label12->x());
+        QVERIFY(w.about.Label12->geometry().right() < w.about.Label11->x());
+        QVERIFY(w.about.Label19->geometry().right() < w.about.width());
+    }
+
     void picturesAndColours()
     {
         ProgramWindows w;

@@ -4,7 +4,10 @@
 #include "tobrelin_test_main.h"
 
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
@@ -24,6 +27,25 @@ class FailingWidget : public QWidget
 protected:
     void keyPressEvent(QKeyEvent *) override { throw std::runtime_error("disk on fire"); }
 };
+
+// The items of a text box's context menu, without accelerator marks and shortcuts.
+QStringList contextMenuItems()
+{
+    QPlainTextEdit box(u"text"_s);
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items.append(action->text().remove(u'&').section(u'\t', 0, 0));
+    }
+    return items;
+}
+
+void askForToolTip(QWidget *widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &help);
+}
 
 } // namespace
 
@@ -83,6 +105,66 @@ private slots:
     }
 
     void iconComesFromTheResources() { QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty()); }
+
+    void standardTextsFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("selectAll");
+        QTest::addRow("Russian") << u"ru_RU"_s << u"Копировать"_s << u"Выделить всё"_s;
+        QTest::addRow("English") << u"en_GB"_s << u"Copy"_s << u"Select All"_s;
+        QTest::addRow("a language Qt has no texts for") << u"eo"_s << u"Copy"_s << u"Select All"_s;
+    }
+
+    void standardTextsFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, copy);
+        QFETCH(QString, selectAll);
+        auto *app = static_cast<TApplication *>(qApp);
+        // Every language replaces the one before.
+        app->loadStandardTexts(QLocale(u"ru_RU"_s));
+        app->loadStandardTexts(QLocale(locale));
+        const QStringList items = contextMenuItems();
+        app->loadStandardTexts(QLocale::c());
+        QVERIFY2(items.contains(copy), qPrintable(items.join(u", ")));
+        QVERIFY2(items.contains(selectAll), qPrintable(items.join(u", ")));
+    }
+
+    void toolTipShowsOncePerVisit()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto *tipped = new QWidget(&window);
+        tipped->setGeometry(0, 0, 100, 50);
+        tipped->setToolTip(u"FAQ"_s);
+        auto *other = new QWidget(&window);
+        other->setGeometry(100, 0, 100, 50);
+        other->setToolTip(u"other"_s);
+        window.show();
+
+        askForToolTip(tipped);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"FAQ"_s);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Still on the picture: the pointer's small moves ask again, and nothing shows.
+        askForToolTip(tipped);
+        QVERIFY(!QToolTip::isVisible());
+        // Another control's tip shows.
+        askForToolTip(other);
+        QCOMPARE(QToolTip::text(), u"other"_s);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Off the picture and back on: the tip shows again.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tipped, &leave);
+        askForToolTip(tipped);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"FAQ"_s);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
 
     void styleAsksForTipsAfterHalfASecond()
     {
