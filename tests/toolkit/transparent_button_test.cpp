@@ -93,6 +93,27 @@ private slots:
         QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(100, 40));
     }
 
+    // While a button is held the pointer is grabbed and no leave arrives: the pointer's moves alone
+    // take the frame away and bring it back.
+    void frameOnlyWhileThePointerIsOverItWhenHeld()
+    {
+        Harness h;
+        const QRgb background = h.window.palette().color(QPalette::Window).rgb();
+        const QRgb light = h.button->palette().color(QPalette::Light).rgb();
+        const QRgb dark = h.button->palette().color(QPalette::Dark).rgb();
+        hover(h.button, true);
+        QTest::mousePress(h.button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(h.button, QPoint(100, 40));
+        QCOMPARE(h.look().pixel(0, 0), background);
+        QCOMPARE(h.look().pixel(48, 16), background);
+        QTest::mouseMove(h.button, QPoint(6, 5));
+        QCOMPARE(h.look().pixel(0, 0), dark);
+        QCOMPARE(h.look().pixel(48, 16), light);
+        QTest::mouseMove(h.button, QPoint(-10, 5));
+        QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(-10, 5));
+        QCOMPARE(h.look().pixel(0, 0), background);
+    }
+
     void clicks_data()
     {
         QTest::addColumn<QString>("gesture");
