@@ -4,6 +4,7 @@
 #include "tobrelin_test_main.h"
 
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -17,6 +18,23 @@ public:
         resize(client);
         createWindow();
     }
+};
+
+// A form that fits a control of its own.
+class FittingForm : public TForm
+{
+public:
+    FittingForm()
+    {
+        setLeft(194);
+        setTop(182);
+        resize(680, 445);
+        setAutoSize(true);
+        control = new QWidget(this);
+        control->setGeometry(0, 0, 680, 445);
+        createWindow();
+    }
+    QWidget *control;
 };
 
 } // namespace
@@ -65,6 +83,59 @@ private slots:
         QVERIFY(menu.isVisible());
         about.showForm();
         QCOMPARE(about.pos(), QPoint(300, 250));
+    }
+
+    void showBringsAMinimisedWindowBack()
+    {
+        PlainForm menu({196, 152}, {690, 450});
+        PlainForm viewer({194, 182}, {680, 445});
+        menu.showForm();
+        viewer.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.setWindowState(Qt::WindowMinimized);
+        QVERIFY(viewer.isMinimized());
+        viewer.showForm();
+        QTRY_VERIFY(!viewer.isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    }
+
+    // Closing only hides: showing again maps the same native window.
+    void closedWindowKeepsItsNativeWindow()
+    {
+        PlainForm menu({196, 152}, {690, 450});
+        PlainForm about({244, 194}, {590, 392});
+        menu.showForm();
+        about.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const WId native = about.winId();
+        const QWindow *handle = about.windowHandle();
+        QVERIFY(about.close());
+        QVERIFY(about.isHidden());
+        about.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.windowHandle(), handle);
+        QCOMPARE(about.winId(), native);
+    }
+
+    // What the handler that shows a form changes next is in place when the window appears.
+    void windowAppearsOnceAtItsFinalSize()
+    {
+        PlainForm menu({196, 152}, {690, 450});
+        FittingForm viewer;
+        menu.showForm();
+        QList<QSize> appeared;
+        connect(viewer.windowHandle(), &QWindow::visibleChanged, &viewer, [&](bool visible) {
+            if (visible)
+                appeared.append(viewer.windowHandle()->size());
+        });
+        for (int round = 0; round < 2; ++round) {
+            viewer.showForm();
+            QVERIFY(viewer.isVisible());
+            viewer.control->resize(670 + round, 440);
+            QTRY_COMPARE(appeared.size(), round + 1);
+            viewer.close();
+        }
+        QCOMPARE(appeared, (QList<QSize>{{670, 440}, {671, 440}}));
     }
 
     void closingTheMainWindowEndsTheLoopWithStatusZero()
