@@ -2,6 +2,7 @@
 
 #include "fixed_colours.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -113,6 +114,8 @@ int TMemo::topLinePosition() const
 void TMemo::showLineAtTop(int position)
 {
     const QTextBlock block = document()->findBlock(position);
+    // Lines are laid out when needed; this one's are needed now.
+    document()->documentLayout()->blockBoundingRect(block);
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
 }
