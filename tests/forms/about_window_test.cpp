@@ -124,10 +124,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
         const std::pair<const char *, int> widths[] = {
-            {"Label2", 416}, {"Label3", 439},  {"Label4", 395},  {"Label5", 342},  {"Label6", 351},
-            {"Label7", 214}, {"Label8", 271},  {"Label9", 256},  {"Label13", 230}, {"Label14", 362},
-            {"Label16", 239}, {"Label15", 463}, {"Label17", 486}, {"Label20", 150}, {"Label18", 356},
-            {"Label19", 512}};
+            {"Label2", 416},  {"Label3", 439},  {"Label4", 395},  {"Label5", 342},
+            {"Label6", 351},  {"Label7", 214},  {"Label8", 271},  {"Label9", 256},
+            {"Label13", 230}, {"Label14", 362}, {"Label16", 239}, {"Label15", 463},
+            {"Label17", 486}, {"Label20", 150}, {"Label18", 356}, {"Label19", 512}};
         for (const auto &[name, width] : widths)
             QTest::addRow("%s", name) << QString::fromLatin1(name) << width;
     }
@@ -138,7 +138,8 @@ private slots:
         QFETCH(int, width);
         ProgramWindows w;
         const QWidget *label = w.about.findChild<QWidget *>(name);
-        QVERIFY2(qAbs(label->width() - width) <= width * 12 / 100, qPrintable(QString::number(label->width())));
+        QVERIFY2(qAbs(label->width() - width) <= width * 12 / 100,
+                 qPrintable(QString::number(label->width())));
     }
 
     void linesThatContinueDoNotMeet()
