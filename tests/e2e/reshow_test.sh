@@ -88,6 +88,7 @@ poll "the viewer was not mapped" grep -q MapNotify "$work/events"
 read -r x y w h < <(client_geometry "$viewer")
 expect_eq "client size after showing again" "$w x $h" "670 x 440"
 expect_eq "outer corner after showing again" "$(outer_corner "$viewer")" "194 182"
+xprop -id "$viewer" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the viewer shown again has a task-bar entry"
 kill "$xev_pid"
 expect_eq "times mapped" "$(grep -c '^MapNotify' "$work/events")" "1"
 sizes=$(grep -A1 '^ConfigureNotify' "$work/events" | grep -o 'width [0-9]*, height [0-9]*' | sort -u)
