@@ -15,7 +15,13 @@ poll() { # failure message, command...: runs the command until it succeeds, five
     done
     fail "$message"
 }
-iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+# Minimised, and the window manager's frame is gone from the screen (it is hidden after an animation).
+iconic() {
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || return 1
+    local frame
+    frame=$(xwininfo -id "$1" -children | awk '/Parent window id:/ {print $4}')
+    xwininfo -id "$frame" | grep -q IsUnMapped
+}
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 hex() { printf '0x%x' "$1"; }
 active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') == "$(hex "$1")" ]]; }
