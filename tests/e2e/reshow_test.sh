@@ -3,18 +3,6 @@
 # for it, and a closed viewer keeps its native window and is mapped once, at its place and final size.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'kill "${xev_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-poll() { # failure message, command...: runs the command until it succeeds, five seconds at most
-    local message=$1
-    shift
-    for _ in $(seq 1 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "$message"
-}
 # Minimised, and the window manager's frame is gone from the screen (it is hidden after an animation).
 iconic() {
     xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || return 1
@@ -42,17 +30,19 @@ first_line() { # viewer
     echo "$text"
 }
 
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
+wait_until "the menu is drawn" changed_since "$menu" empty
 
 click_at "$menu" 330 262 # ABOUT
 about=$(wait_window "About Tobrelin")
 xdotool windowminimize "$about"
-poll "the about window was not minimised" iconic "$about"
-poll "the menu did not become active" active "$menu"
+wait_until "the about window is minimised" iconic "$about"
+wait_until "the menu is active" active "$menu"
 click_at "$menu" 330 262 # ABOUT again
-poll "ABOUT left the about window minimised" viewable "$about"
-poll "the about window did not become active" active "$about"
+wait_until "ABOUT brings the about window back" viewable "$about"
+wait_until "the about window is active" active "$about"
 in_front "$about" || fail "the about window is not in front"
 echo "ok: ABOUT brings the minimised about window back, in front"
 click_at "$about" 560 372 # "Close"
@@ -62,12 +52,12 @@ click_at "$menu" 330 190 # FAQ
 click_at "$menu" 452 254 # "Установка С4 l2j севера": mf7, 680 x 445
 viewer=$(wait_window "Tobrelin v4.0")
 xdotool windowminimize "$viewer"
-poll "the viewer was not minimised" iconic "$viewer"
-poll "the menu did not become active" active "$menu"
+wait_until "the viewer is minimised" iconic "$viewer"
+wait_until "the menu is active" active "$menu"
 click_at "$menu" 330 203 # CLIENT
 click_at "$menu" 452 158 # "Редактирование текстур": mk1
-poll "a topic left the viewer minimised" viewable "$viewer"
-poll "the viewer did not become active" active "$viewer"
+wait_until "the topic brings the viewer back" viewable "$viewer"
+wait_until "the viewer is active" active "$viewer"
 in_front "$viewer" || fail "the viewer is not in front"
 read -r x y w h < <(client_geometry "$viewer")
 expect_eq "client size of the restored viewer" "$w x $h" "670 x 440"
@@ -77,29 +67,29 @@ expect_eq "article shown in the restored viewer" "$(first_line "$viewer")" "Ре
 xdotool windowactivate --sync "$menu"
 click_at "$menu" 330 190 # FAQ
 click_at "$menu" 452 254 # mf7 again
-poll "mf7 did not widen the viewer" eval '[[ $(client_geometry "$viewer" | cut -d" " -f3-) == "680 445" ]]'
+wait_until "mf7 widens the viewer" eval '[[ $(client_geometry "$viewer" | cut -d" " -f3-) == "680 445" ]]'
 xdotool windowactivate --sync "$viewer" key --clearmodifiers alt+F4
 wait_unmapped "$viewer"
-poll "the window manager kept the closed viewer" withdrawn "$viewer"
-xev -id "$viewer" -event structure -event property >"$work/events" &
+wait_until "the window manager lets the closed viewer go" withdrawn "$viewer"
+xev -id "$viewer" -event structure -event property >"$E2E_WORK/events" &
 xev_pid=$!
 # xev listens once it reports a property change.
-poll "xev did not start" eval 'xprop -id "$viewer" -f _TOBRELIN_PROBE 8s -set _TOBRELIN_PROBE x;
-    grep -q PropertyNotify "$work/events"'
+wait_until "xev listens" eval 'xprop -id "$viewer" -f _TOBRELIN_PROBE 8s -set _TOBRELIN_PROBE x;
+    grep -q PropertyNotify "$E2E_WORK/events"'
 click_at "$menu" 330 203 # CLIENT
 click_at "$menu" 452 174 # "Руссификация клиента": mk2
 reopened=$(wait_window "Tobrelin v4.0")
 expect_eq "native window after closing and showing again" "$reopened" "$viewer"
-poll "the viewer was not mapped" grep -q MapNotify "$work/events"
+wait_until "xev sees the viewer mapped" grep -q MapNotify "$E2E_WORK/events"
 read -r x y w h < <(client_geometry "$viewer")
 expect_eq "client size after showing again" "$w x $h" "670 x 440"
 expect_eq "outer corner after showing again" "$(outer_corner "$viewer")" "194 182"
 xprop -id "$viewer" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the viewer shown again has a task-bar entry"
 kill "$xev_pid"
-expect_eq "times mapped" "$(grep -c '^MapNotify' "$work/events")" "1"
-sizes=$(grep -A1 '^ConfigureNotify' "$work/events" | grep -o 'width [0-9]*, height [0-9]*' | sort -u)
+expect_eq "times mapped" "$(grep -c '^MapNotify' "$E2E_WORK/events")" "1"
+sizes=$(grep -A1 '^ConfigureNotify' "$E2E_WORK/events" | grep -o 'width [0-9]*, height [0-9]*' | sort -u)
 expect_eq "sizes the window took" "$sizes" "width 670, height 440"
 # Synthetic notices give the place on the screen.
-places=$(grep -A1 '^ConfigureNotify.*synthetic YES' "$work/events" | grep -o '([0-9]*,[0-9]*)' | sort -u)
+places=$(grep -A1 '^ConfigureNotify.*synthetic YES' "$E2E_WORK/events" | grep -o '([0-9]*,[0-9]*)' | sort -u)
 expect_eq "places the window took" "$places" "($x,$y)"
 kill "$PROGRAM_PID"

@@ -3,9 +3,6 @@
 # the top line stays, the pane keeps its size, and the zoom holds for other articles.
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 # Selects the top line of the viewer's article by a triple click and prints it, as the clipboard gets it.
 top_line() { # viewer
     echo -n '-' | xclip -selection clipboard
@@ -22,9 +19,9 @@ top_line() { # viewer
 
 # The height of the selection in the top left of the viewer, in pixel rows of the selection colour.
 selection_height() { # viewer
-    import -window "$1" -crop 200x120+0+0 "$work/top.png"
+    import -window "$1" -crop 200x120+0+0 "$E2E_WORK/top.png"
     # Lines of "x,y: (red,green,blue) ...": the selection is blue.
-    convert "$work/top.png" txt:- | awk -F'[(),:]' 'NR > 1 && $6 - $4 > 80 { rows[$2] = 1 } END { print length(rows) }'
+    convert "$E2E_WORK/top.png" txt:- | awk -F'[(),:]' 'NR > 1 && $6 - $4 > 80 { rows[$2] = 1 } END { print length(rows) }'
 }
 
 # Top line and selection height after selecting the top line: "height|line".
@@ -34,8 +31,10 @@ look() { # viewer
     echo "$(selection_height "$1")|$line"
 }
 
+capture_screen empty
 start_program
 menu=$(wait_window tobrelin)
+wait_until "the menu is drawn" changed_since "$menu" empty
 click_at "$menu" 330 190 # FAQ
 click_at "$menu" 452 174 # "FAQ Создание сервера l2j": mf2
 viewer=$(wait_window "Tobrelin v4.0")
