@@ -40,7 +40,8 @@ about=$(wait_window "About Tobrelin")
 xdotool windowminimize "$about"
 wait_until "the about window is minimised" iconic "$about"
 wait_until "the menu is active" active "$menu"
-click_at "$menu" 330 262 # ABOUT again
+# Away from the first click, which a click at the same place soon after would only double.
+click_at "$menu" 370 262 # ABOUT again
 wait_until "ABOUT brings the about window back" viewable "$about"
 wait_until "the about window is active" active "$about"
 in_front "$about" || fail "the about window is not in front"
@@ -65,8 +66,8 @@ expect_eq "article shown in the restored viewer" "$(first_line "$viewer")" "Ре
 
 # Closed with mf7 shown, opened with another article: one map, at the final size and place.
 xdotool windowactivate --sync "$menu"
-click_at "$menu" 330 190 # FAQ
-click_at "$menu" 452 254 # mf7 again
+click_at "$menu" 360 190 # FAQ
+click_at "$menu" 480 254 # mf7 again
 wait_until "mf7 widens the viewer" eval '[[ $(client_geometry "$viewer" | cut -d" " -f3-) == "680 445" ]]'
 xdotool windowactivate --sync "$viewer" key --clearmodifiers alt+F4
 wait_unmapped "$viewer"
@@ -76,7 +77,7 @@ xev_pid=$!
 # xev listens once it reports a property change.
 wait_until "xev listens" eval 'xprop -id "$viewer" -f _TOBRELIN_PROBE 8s -set _TOBRELIN_PROBE x;
     grep -q PropertyNotify "$E2E_WORK/events"'
-click_at "$menu" 330 203 # CLIENT
+click_at "$menu" 360 203 # CLIENT
 click_at "$menu" 452 174 # "Руссификация клиента": mk2
 reopened=$(wait_window "Tobrelin v4.0")
 expect_eq "native window after closing and showing again" "$reopened" "$viewer"
