@@ -18,12 +18,11 @@ public:
 
     TMemo *pane(QLatin1StringView key) const;
 
+private:
     static constexpr int largestTextPoints = 24;
-    // The size of the panes' text in points.
-    int textPoints() const { return m_textPoints; }
+    // Sets the size of every pane's text, kept between the defined size and the largest.
     void setTextPoints(int points);
 
-private:
     QFont m_definedFont;
     int m_textPoints = 0;
 };

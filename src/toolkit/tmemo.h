@@ -31,8 +31,6 @@ public:
 
     // Draws the text in another font; the line that was first visible stays at the top.
     void setTextFont(const QFont &font);
-    // Where in the text the first visible line begins.
-    int topLinePosition() const;
 
     static QStringList readLines(const QString &path);
 
@@ -51,6 +49,8 @@ protected:
 private:
     void updateTabStops();
     void paintSunkenEdge();
+    // Where in the text the first visible line begins.
+    int topLinePosition() const;
     void showLineAtTop(int position);
 
     QString m_linesFile;
