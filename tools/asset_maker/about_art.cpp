@@ -38,11 +38,14 @@ void paintClouds(QPainter &painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     for (int bank = 0; bank < 6; ++bank) {
-        const QPointF centre(random.between(90, 640), random.between(40, 170));
+        const qreal centreY = random.between(40, 170);
+        const qreal centreX = random.between(90, 640);
+        const QPointF centre(centreX, centreY);
         const qreal length = random.between(90, 190);
         for (int puff = 0; puff < 9; ++puff) {
-            const QPointF at =
-                centre + QPointF(random.between(-length / 2, length / 2), random.between(-6, 6));
+            const qreal dy = random.between(-6, 6);
+            const qreal dx = random.between(-length / 2, length / 2);
+            const QPointF at = centre + QPointF(dx, dy);
             const qreal rx = random.between(18, 40);
             const qreal ry = rx * random.between(0.25, 0.4);
             // Lit from below by the setting sun, shadowed above.
@@ -57,7 +60,8 @@ void paintClouds(QPainter &painter)
     painter.setPen(QPen(QColor(0x30, 0x28, 0x40), 1.4, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (int bird = 0; bird < 5; ++bird) {
-        const QPointF at(random.between(380, 600), random.between(70, 140));
+        const qreal y = random.between(70, 140);
+        const QPointF at(random.between(380, 600), y);
         const qreal span = random.between(4, 7);
         QPainterPath wings;
         wings.moveTo(at + QPointF(-span, -span * 0.4));
@@ -183,7 +187,8 @@ void paintTree(QPainter &painter, QPointF foot, qreal scale)
     // on the right catches them.
     painter.setPen(Qt::NoPen);
     for (int mass = 0; mass < 14; ++mass) {
-        const QPointF at(random.between(-80, 76), random.between(-205, -125));
+        const qreal y = random.between(-205, -125);
+        const QPointF at(random.between(-80, 76), y);
         const qreal r = random.between(24, 36);
         painter.setBrush(QColor(0x34, 0x4c, 0x2a));
         painter.drawEllipse(at, r, r * 0.8);
@@ -308,7 +313,8 @@ void paintFireflies(QPainter &painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     for (int fly = 0; fly < 30; ++fly) {
-        const QPointF at(random.between(80, 640), random.between(Horizon + 30, 380));
+        const qreal y = random.between(Horizon + 30, 380);
+        const QPointF at(random.between(80, 640), y);
         QRadialGradient light(at, 5);
         light.setColorAt(0, QColor(0xff, 0xf8, 0xa0, 220));
         light.setColorAt(1, QColor(0xff, 0xf0, 0x80, 0));

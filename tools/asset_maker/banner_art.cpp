@@ -46,7 +46,9 @@ void paintSparks(QPainter &painter)
         const qreal x = random.between(8, BannerSize.width() - 8);
         const qreal y = random.between(4, BannerSize.height() - 4);
         const qreal r = 0.4 + random.unit() * 0.9;
-        painter.setBrush(QColor(0xff, 0xa0 + random.below(80), 0x30, 60 + random.below(120)));
+        const int alpha = 60 + random.below(120);
+        const int green = 0xa0 + random.below(80);
+        painter.setBrush(QColor(0xff, green, 0x30, alpha));
         painter.drawEllipse(QPointF(x, y), r, r);
     }
     painter.restore();

@@ -62,7 +62,8 @@ void paintStars(QPainter &painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 170; ++i) {
-        const QPointF at(random.between(10, 680), random.between(10, 330));
+        const qreal y = random.between(10, 330);
+        const QPointF at(random.between(10, 680), y);
         const qreal size = 0.5 + random.unit() * random.unit() * 1.4;
         const int alpha = 70 + random.below(150);
         painter.setBrush(QColor(0xe8, 0xf0, 0xff, alpha));

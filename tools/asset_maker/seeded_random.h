@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // A small generator whose sequence is the same with every compiler and standard library (the
-// std distributions are not), so that textures and scattered details repeat byte for byte.
+// std distributions are not), so that textures and scattered details repeat byte for byte. Take at
+// most one number in a call's arguments: compilers differ in the order they evaluate them.
 class SeededRandom
 {
 public:
