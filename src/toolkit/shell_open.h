@@ -6,8 +6,9 @@
 // The shell's "open" for addresses the program hands out. Only web addresses are ever opened: a
 // bare host name is taken as http://, and anything that is not a web address (a local path, a file:
 // or javascript: address, a program) is dropped silently, since handing arbitrary strings to the
-// desktop's opener could start programs. The target never passes through a command shell. The
-// outcome is not reported.
+// desktop's opener could start programs. An address with a user name before its host, or one that
+// names this machine, is dropped too. The target never passes through a command shell. The outcome
+// is not reported.
 namespace ShellOpen {
 
 // The web address a target stands for, or an invalid QUrl when it is not one.
