@@ -52,21 +52,21 @@ struct Header
     int height = 0;
 };
 
+// With the memory source and an image required, jpeg_read_header either reaches a frame or fails:
+// the end of the data is a warning, and a stream of tables alone is an error.
 bool readHeader(jpeg_decompress_struct *info, ErrorManager *errors, const unsigned char *data,
                 unsigned long size, Header *header)
 {
     if (setjmp(errors->jumpBack))
         return false;
     jpeg_mem_src(info, data, size);
-    if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) {
-        std::snprintf(errors->message, sizeof errors->message, "no picture in the stream");
-        return false;
-    }
+    jpeg_read_header(info, TRUE);
     header->width = static_cast<int>(info->image_width);
     header->height = static_cast<int>(info->image_height);
     return true;
 }
 
+// RGB output always has three components: libjpeg refuses a colour space it cannot turn into RGB.
 bool decodePixels(jpeg_decompress_struct *info, ErrorManager *errors, unsigned char *pixels,
                   qsizetype bytesPerLine)
 {
@@ -76,10 +76,6 @@ bool decodePixels(jpeg_decompress_struct *info, ErrorManager *errors, unsigned c
     info->scale_num = 1;
     info->scale_denom = 1;
     jpeg_start_decompress(info);
-    if (info->output_components != 3) {
-        std::snprintf(errors->message, sizeof errors->message, "unexpected colour layout");
-        return false;
-    }
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = pixels + info->output_scanline * bytesPerLine;
         jpeg_read_scanlines(info, &row, 1);
@@ -113,7 +109,9 @@ QImage decode(QByteArrayView jpeg)
     Header header;
     bool ok = readHeader(&info, &errors, reinterpret_cast<const unsigned char *>(jpeg.data()),
                          static_cast<unsigned long>(jpeg.size()), &header);
-    if (ok && (header.width > maxSide || header.height > maxSide)) {
+    if (ok
+        && (header.width > maxSide || header.height > maxSide
+            || qsizetype(header.width) * header.height > maxPixels)) {
         std::snprintf(errors.message, sizeof errors.message, "picture of %d x %d is too large", header.width,
                       header.height);
         ok = false;

@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +53,67 @@ qsizetype markerOffset(const QByteArray &jpeg, uchar marker)
             return at;
     }
     return -1;
+}
+
+jpeg_scan_info greyScan(int spectralStart, int spectralEnd, int bitHigh = 0, int bitLow = 0)
+{
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = 1;
+    scan.Ss = spectralStart;
+    scan.Se = spectralEnd;
+    scan.Ah = bitHigh;
+    scan.Al = bitLow;
+    return scan;
+}
+
+// A grey picture with a gradient, written by libjpeg; progressive with the given scans, if any.
+QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {})
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()));
+    while (info.next_scanline < info.image_height) {
+        for (size_t x = 0; x < row.size(); ++x)
+            row[x] = JSAMPLE((x + info.next_scanline) & 0xFF);
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray jpeg(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    std::free(buffer);
+    return jpeg;
+}
+
+// A DC scan, split in two by successive approximation when asked, then one scan per AC coefficient:
+// 64 or 65 scans, all of them valid.
+std::vector<jpeg_scan_info> scanPerCoefficient(bool splitDc)
+{
+    std::vector<jpeg_scan_info> scans;
+    if (splitDc) {
+        scans.push_back(greyScan(0, 0, 0, 1));
+        scans.push_back(greyScan(0, 0, 1, 0));
+    } else {
+        scans.push_back(greyScan(0, 0));
+    }
+    for (int k = 1; k < 64; ++k)
+        scans.push_back(greyScan(k, k));
+    return scans;
 }
 
 } // namespace
@@ -100,6 +167,8 @@ private slots:
         QTest::addRow("truncated baseline") << banner.left(banner.size() / 2);
         QTest::addRow("progressive cut in a scan") << background.left(scanData(background, 3) + 200);
         QTest::addRow("progressive without its last scans") << background.left(scanData(background, 5));
+        const QByteArray tablesOnly = banner.left(markerOffset(banner, 0xC0)) + QByteArray("\xFF\xD9", 2);
+        QTest::addRow("tables without a picture") << tablesOnly;
         QTest::addRow("not a picture") << QByteArray("GIF89a this is no jpeg at all");
 
         QByteArray noFrame = banner;
@@ -132,6 +201,38 @@ private slots:
         QFETCH(QByteArray, data);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^JPEG: "_s));
         QVERIFY(JpegDecoder::decode(data).isNull());
+    }
+
+    // A picture's memory is bounded by its pixel count, and a progressive stream's time by its scans.
+    void keepsToItsBounds_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scans"); // 0 for a baseline picture
+        QTest::addColumn<QString>("refusal");
+        QTest::addRow("largest picture at double density") << QSize(1380, 910) << 0 << QString();
+        QTest::addRow("largest square") << QSize(2048, 2048) << 0 << QString();
+        QTest::addRow("one column over the pixel bound")
+            << QSize(2049, 2048) << 0 << u"picture of 2049 x 2048 is too large"_s;
+        QTest::addRow("longest side") << QSize(8192, 16) << 0 << QString();
+        QTest::addRow("over the side bound")
+            << QSize(8193, 16) << 0 << u"picture of 8193 x 16 is too large"_s;
+        QTest::addRow("64 scans") << QSize(16, 16) << 64 << QString();
+        QTest::addRow("65 scans") << QSize(16, 16) << 65 << u"more than 64 scans"_s;
+    }
+
+    void keepsToItsBounds()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, scans);
+        QFETCH(QString, refusal);
+        const QByteArray jpeg =
+            greyPicture(size, scans ? scanPerCoefficient(scans == 65) : std::vector<jpeg_scan_info>());
+        if (!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(u"JPEG: "_s + refusal));
+        const QImage image = JpegDecoder::decode(jpeg);
+        QCOMPARE(image.isNull(), !refusal.isEmpty());
+        if (!image.isNull())
+            QCOMPARE(image.size(), size);
     }
 
     // Flipped bits in the compressed data may still decode to some picture; what matters is that
