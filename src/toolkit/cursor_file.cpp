@@ -14,14 +14,14 @@ constexpr qsizetype entrySize = 16;
 constexpr qsizetype infoHeaderSize = 40;
 constexpr int maxSide = 256;
 
-quint16 word16(const QByteArray &data, qsizetype at)
+quint16 word16(QByteArrayView data, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+    return qFromLittleEndian<quint16>(data.data() + at);
 }
 
-quint32 word32(const QByteArray &data, qsizetype at)
+quint32 word32(QByteArrayView data, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return qFromLittleEndian<quint32>(data.data() + at);
 }
 
 bool bitAt(const uchar *row, int x)
@@ -29,7 +29,9 @@ bool bitAt(const uchar *row, int x)
     return (row[x / 8] >> (7 - x % 8)) & 1;
 }
 
-QImage decodeTwoColourCursor(const QByteArray &data, QPoint *hotSpot)
+} // namespace
+
+QImage decodeCursorFile(QByteArrayView data, QPoint *hotSpot)
 {
     if (data.size() < directorySize + entrySize || word16(data, 0) != 0 || word16(data, 2) != 2
         || word16(data, 4) < 1)
@@ -55,7 +57,7 @@ QImage decodeTwoColourCursor(const QByteArray &data, QPoint *hotSpot)
         return qRgb(uchar(data[at + 2]), uchar(data[at + 1]), uchar(data[at]));
     };
     QImage image(width, height, QImage::Format_ARGB32);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const auto *bytes = reinterpret_cast<const uchar *>(data.data());
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom-up.
         const uchar *imageRow = bytes + imageMask + (height - 1 - y) * stride;
@@ -67,15 +69,12 @@ QImage decodeTwoColourCursor(const QByteArray &data, QPoint *hotSpot)
     return image;
 }
 
-} // namespace
-
 QCursor loadCursorFile(const QString &resourcePath, qreal devicePixelRatio)
 {
     const ScaledResource::Choice choice = ScaledResource::forRatio(resourcePath, devicePixelRatio);
     QFile file(choice.path);
     QPoint hotSpot;
-    QImage image =
-        file.open(QIODevice::ReadOnly) ? decodeTwoColourCursor(file.readAll(), &hotSpot) : QImage();
+    QImage image = file.open(QIODevice::ReadOnly) ? decodeCursorFile(file.readAll(), &hotSpot) : QImage();
     if (image.isNull()) {
         qWarning("Cursor %s cannot be read", qPrintable(choice.path));
         return QCursor(Qt::PointingHandCursor);
