@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config clang-format  # the build and its format check
+    clang libclang-rt-14-dev                  # the sanitizer build and its fuzz targets
     qt6-base-dev libjpeg-dev libxcb1-dev      # the libraries
     qt6-translations-l10n                     # Qt's own texts in the user's language
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics

@@ -1,10 +1,13 @@
 #include "definition_font.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -24,6 +27,14 @@ constexpr int designFaceCharHeight = 11;
 bool g_designFaceLoaded = false;
 const char *g_regularFamily = DefinitionFont::fallbackFamily;
 const char *g_boldFamily = DefinitionFont::fallbackFamily;
+
+// The application object releases the faces when it goes, but not when the process ends without
+// it: the toolkit ends the process at once when it loses the X server.
+void releaseFontsAtExit()
+{
+    if (QCoreApplication::instance())
+        QFontDatabase::removeAllApplicationFonts();
+}
 
 bool addFont(const char *file, const char *family)
 {
@@ -47,6 +58,13 @@ bool loadDesignFace()
         g_regularFamily = closeFamily;
     if (QFontDatabase::families().contains(QLatin1String(boldFamily)))
         g_boldFamily = boldFamily;
+    static bool releaseRegistered = false;
+    if (!releaseRegistered) {
+        // Exit handlers run in the reverse order of their registration, the toolkit's own included:
+        // measuring a text first makes its font caches outlive the release.
+        QFontMetrics(QFont(QString::fromLatin1(designFamily))).height();
+        releaseRegistered = std::atexit(releaseFontsAtExit) == 0;
+    }
     return g_designFaceLoaded;
 }
 

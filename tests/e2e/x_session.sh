@@ -14,6 +14,7 @@ trap cleanup EXIT
 
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$workdir/display" 2>"$workdir/xvfb.log" &
 x_pid=$!
+export X_SERVER_PID=$x_pid # for a test of losing the display
 for _ in $(seq 1 100); do
     [[ -s $workdir/display ]] && break
     sleep 0.05
@@ -21,7 +22,8 @@ done
 [[ -s $workdir/display ]] || { cat "$workdir/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$workdir/display")"
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+# OPENBOX_CONFIG, when set, replaces the window manager's usual configuration.
+openbox --sm-disable ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it has claimed the screen.
 for _ in $(seq 1 100); do
