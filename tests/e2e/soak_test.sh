@@ -6,14 +6,14 @@
 #
 # SOAK_EVENTS (1000) and SOAK_SECONDS (300) bound the run, SOAK_SEED (1) picks the sequence.
 # Resident memory is recorded every 500 events into SOAK_RECORD (a file of the test's own when
-# unset). When a single run of the program lasts for four samples after its first SOAK_WARMUP
-# (2000) events, its growth after the warm-up must stay under SOAK_MAX_GROWTH_KB (200) per 1,000
-# events. WM_PING is the ping helper.
+# unset). Given four samples after the first SOAK_WARMUP (1000) events of a run of the program,
+# its growth after the warm-up must stay under SOAK_MAX_GROWTH_KB (200) per 1,000 events.
+# WM_PING is the ping helper.
 source "$(dirname "$0")/lib.sh"
 
 events=${SOAK_EVENTS:-1000}
 seconds=${SOAK_SECONDS:-300}
-warmup=${SOAK_WARMUP:-2000}
+warmup=${SOAK_WARMUP:-1000}
 max_growth_kb=${SOAK_MAX_GROWTH_KB:-200}
 ping_every=20
 sample_every=500
@@ -132,7 +132,7 @@ random_event() {
         local turns=$((1 + R))
         pick 2
         xdotool mousemove "$px" "$py" click --repeat "$turns" $((4 + R))
-    elif ((kind < 997)); then
+    elif ((kind < 999)); then
         pick ${#keys[@]}
         xdotool key "${keys[R]}"
     else
@@ -176,16 +176,23 @@ if [[ -s $work/opened ]]; then
     echo "ok: $(wc -l <"$work/opened") web addresses opened, nothing else"
 fi
 
-# Memory growth of the longest run, by least squares over its samples after the warm-up.
+# Memory growth after the warm-up, by least squares within each run of the program (a restarted
+# program starts afresh), from the runs with at least two samples after their warm-up.
 awk -F'\t' -v warmup="$warmup" -v limit="$max_growth_kb" '
-    NR > 1 && $1 > warmup { n[$2]++; sx[$2] += $1; sy[$2] += $4; sxx[$2] += $1 * $1; sxy[$2] += $1 * $4 }
+    NR > 1 && $1 > warmup { run[NR] = $2; x[NR] = $1; y[NR] = $4; n[$2]++; sx[$2] += $1; sy[$2] += $4 }
     END {
-        best = ""
-        for (run in n) if (best == "" || n[run] > n[best]) best = run
-        if (best == "" || n[best] < 4) { print "ok: too short for a growth figure"; exit 0 }
-        slope = (n[best] * sxy[best] - sx[best] * sy[best]) / (n[best] * sxx[best] - sx[best] * sx[best])
-        printf "resident memory growth after %d events: %.1f KB per 1,000 events (%d samples)\n",
-            warmup, slope * 1000, n[best]
-        exit (slope * 1000 < limit) ? 0 : 1
+        for (i in run) {
+            r = run[i]
+            if (n[r] < 2) continue
+            dx = x[i] - sx[r] / n[r]
+            sxy += dx * (y[i] - sy[r] / n[r])
+            sxx += dx * dx
+            samples++
+        }
+        if (samples < 4) { print "ok: too short for a growth figure"; exit 0 }
+        growth = sxy / sxx * 1000
+        printf "resident memory growth after a warm-up of %d events: %.1f KB per 1,000 events (%d samples)\n",
+            warmup, growth, samples
+        exit (growth < limit) ? 0 : 1
     }' "$record" || fail "resident memory grows by more than $max_growth_kb KB per 1,000 events"
 cat "$record"
