@@ -50,13 +50,20 @@ ended() { # pid
     [[ ${stat%% *} == Z ]]
 }
 
-rss_kb() { # pid
-    awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0
+# Resident memory in KB: all of it, then its anonymous part (the heap among it), the pages of
+# mapped files (libraries, fonts) and shared memory (window contents shared with the X server).
+memory_kb() { # pid
+    awk '/^(VmRSS|RssAnon|RssFile|RssShmem):/ {printf "%s%s", sep, $2; sep = "\t"} END {print ""}' \
+        "/proc/$1/status" 2>/dev/null
 }
 
 launch() {
     start_program
     menu=$(wait_window tobrelin)
+    # The largest cost of a first use, about 2 MB for the about window's picture and contents,
+    # belongs in the warm-up rather than at some random point of the run.
+    click_at "$menu" 330 262 # ABOUT
+    wait_window "About Tobrelin" >/dev/null
     instance=$((instance + 1))
     instance_events=0
 }
@@ -155,7 +162,7 @@ check_alive() {
     fail "no answer to _NET_WM_PING within 1 s after event $sent (seed ${SOAK_SEED:-1})"
 }
 
-echo -e "events\trun\tseconds\trss_kb" >"$record"
+echo -e "events\trun\tseconds\trss_kb\tanon_kb\tfile_kb\tshmem_kb" >"$record"
 instance=0 restarts=0 sent=0
 launch
 while ((sent < events && SECONDS < seconds)); do
@@ -164,7 +171,7 @@ while ((sent < events && SECONDS < seconds)); do
     instance_events=$((instance_events + 1))
     ((sent % ping_every == 0)) && check_alive
     if ((sent % sample_every == 0)); then
-        echo -e "$instance_events\t$instance\t$SECONDS\t$(rss_kb "$PROGRAM_PID")" >>"$record"
+        echo -e "$instance_events\t$instance\t$SECONDS\t$(memory_kb "$PROGRAM_PID")" >>"$record"
     fi
 done
 check_alive
