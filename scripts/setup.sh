@@ -10,6 +10,7 @@ packages=(
     qt6-translations-l10n                     # Qt's own texts in the user's language
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics
     fonts-dejavu-extra                        # a bold that is heavier than the regular face
+    fonts-roboto-unhinted                     # 8-point text on a dense screen
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
 )

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cmath>
@@ -23,8 +24,18 @@ constexpr auto closeFamily = "Tahoma";
 constexpr auto boldFamily = "DejaVu Sans Condensed";
 // The face holds a single bitmap strike: 8 points, 11 px characters in a 13 px cell.
 constexpr int designFaceCharHeight = 11;
+// On a screen of more than one device pixel per unit that strike can only be drawn enlarged, small
+// characters far apart. There 8-point text takes Roboto (fonts-roboto-unhinted), of all scalable
+// faces with Cyrillic measured the closest in width to the bitmap face over the windows' 8-point
+// captions: 1.7 pixels off on average, where Tahoma is 2.3 and DejaVu Sans Condensed 2.9 off.
+// Narrowed to 95 percent it draws no caption wider than the bitmap face lays it out.
+constexpr auto denseScreenFamily = "Roboto";
+constexpr int denseScreenStretch = 95;
 
 bool g_designFaceLoaded = false;
+// Taken at start from the densest screen: a window that later moves to a screen of another ratio
+// keeps its faces, and as labels are laid out in the bitmap face's metrics either way, its sizes.
+bool g_denseScreen = false;
 const char *g_regularFamily = DefinitionFont::fallbackFamily;
 const char *g_boldFamily = DefinitionFont::fallbackFamily;
 
@@ -58,6 +69,8 @@ bool loadDesignFace()
         g_regularFamily = closeFamily;
     if (QFontDatabase::families().contains(QLatin1String(boldFamily)))
         g_boldFamily = boldFamily;
+    g_denseScreen = g_designFaceLoaded && qGuiApp->devicePixelRatio() > 1
+                    && QFontDatabase::hasFamily(QLatin1String(denseScreenFamily));
     static bool releaseRegistered = false;
     if (!releaseRegistered) {
         // Exit handlers run in the reverse order of their registration, the toolkit's own included:
@@ -81,12 +94,28 @@ int pixelHeight(int pointSize)
 QFont resolve(const QFont &designed)
 {
     const int pixels = designed.pixelSize() > 0 ? designed.pixelSize() : pixelHeight(designed.pointSize());
-    const bool designFace = designed.family() == QLatin1String(designFamily) && g_designFaceLoaded
-                            && pixels == designFaceCharHeight && !designed.bold() && !designed.italic();
+    // A font resolved before may come back, as the stand-in for the bitmap face among them.
+    const bool designFace = (designed.family() == QLatin1String(designFamily)
+                             || (g_denseScreen && designed.family() == QLatin1String(denseScreenFamily)))
+                            && g_designFaceLoaded && pixels == designFaceCharHeight && !designed.bold()
+                            && !designed.italic();
     QFont font(designed);
     const char *family = designFace ? designFamily : designed.bold() ? g_boldFamily : g_regularFamily;
+    if (designFace && g_denseScreen)
+        family = denseScreenFamily;
+    font.setStretch(family == denseScreenFamily ? denseScreenStretch : QFont::AnyStretch);
     font.setFamilies({QString::fromLatin1(family)});
     font.setPixelSize(pixels);
+    return font;
+}
+
+QFont layoutFont(const QFont &resolved)
+{
+    if (!g_denseScreen || resolved.family() != QLatin1String(denseScreenFamily))
+        return resolved;
+    QFont font(resolved);
+    font.setFamilies({QString::fromLatin1(designFamily)});
+    font.setStretch(QFont::AnyStretch);
     return font;
 }
 

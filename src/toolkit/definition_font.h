@@ -6,17 +6,19 @@ class QWidget;
 
 // The window definitions ask for "MS Sans Serif" in points, laid out at 96 dots per inch. This maps
 // such a font to what the host can draw at the same pixel height: the bitmap face of that name for
-// regular 8-point text when it could be loaded, otherwise a scalable sans-serif face with Cyrillic
-// glyphs whose widths stay close to the definitions' layout: for regular text the one of close
-// metrics that comes with the bitmap face, for bold text DejaVu Sans Condensed Bold, where either
-// is missing DejaVu Sans. Every choice of face is made here.
+// regular 8-point text when it could be loaded, or on a screen of more than one device pixel per
+// unit a scalable face of close widths in its place; otherwise a scalable sans-serif face with
+// Cyrillic glyphs whose widths stay close to the definitions' layout: for regular text the one of
+// close metrics that comes with the bitmap face, for bold text DejaVu Sans Condensed Bold, where
+// either is missing DejaVu Sans. Every choice of face is made here.
 namespace DefinitionFont {
 
 inline constexpr auto designFamily = "MS Sans Serif";
 inline constexpr auto fallbackFamily = "DejaVu Sans";
 
 // Makes the bitmap face and the regular face of close metrics known to the application if the host
-// has them, and settles the bold face. Returns whether the bitmap face could be loaded.
+// has them, and settles the bold face and, by the screens' device pixel ratio, whether 8-point text
+// takes the bitmap face. Returns whether the bitmap face could be loaded.
 bool loadDesignFace();
 bool designFaceLoaded();
 
@@ -24,6 +26,10 @@ bool designFaceLoaded();
 int pixelHeight(int pointSize);
 
 QFont resolve(const QFont &designed);
+
+// The font that lays out text drawn in a resolved font: the bitmap face where a scalable face
+// stands in for it, so that a control sized to its caption keeps the size of the definitions.
+QFont layoutFont(const QFont &resolved);
 
 // Resolves the font of the widget and of every descendant that sets a font of its own.
 void applyToTree(QWidget *root);

@@ -1,5 +1,6 @@
 #include "tlabel.h"
 
+#include "definition_font.h"
 #include "fixed_colours.h"
 
 #include <QEvent>
@@ -37,8 +38,12 @@ void TLabel::fitToCaption()
 {
     if (!m_autoSize)
         return;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(DefinitionFont::layoutFont(font()));
     resize(metrics.horizontalAdvance(text()), metrics.height());
+    // A face standing in for the bitmap face draws a taller line than the label laid out in the
+    // bitmap face's metrics: its descenders, not the room above its accents, have to stay inside.
+    const bool tallerLine = QFontMetrics(font()).height() > height();
+    setAlignment(Qt::AlignLeft | (tallerLine ? Qt::AlignBottom : Qt::AlignTop));
 }
 
 bool TLabel::event(QEvent *event)

@@ -5,7 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
-// A transparent label: draws only its text, on one line, and is as wide as its caption (AutoSize).
+// A transparent label: draws only its text, on one line, and is as wide as its caption (AutoSize),
+// measured in the face the definitions were laid out in.
 // A click on it emits clicked(). Its text is dark unless the definition gives it a colour.
 class TLabel : public QLabel
 {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command inside a private X server (Xvfb, 1280x1024) with openbox as the window manager,
-# and stops both afterwards. Usage: x_session.sh <command> [args...]
+# Runs a command inside a private X server (Xvfb, 1280x1024 unless X_SCREEN gives another size) with
+# openbox as the window manager, and stops both afterwards. Usage: x_session.sh <command> [args...]
 set -euo pipefail
 
 workdir=$(mktemp -d)
@@ -12,7 +12,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 1 -screen 0 "${X_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >"$workdir/display" 2>"$workdir/xvfb.log" &
 x_pid=$!
 export X_SERVER_PID=$x_pid # for a test of losing the display
 for _ in $(seq 1 100); do

@@ -32,8 +32,8 @@ expect_field Recommends xdg-utils
 
 # The faces by name, the libraries as the binary needs them.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
-for package in fonts-dejavu-core fonts-wine libc6 libstdc++6 libjpeg62-turbo libqt6core6 libqt6gui6 \
-    libqt6widgets6; do
+for package in fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-wine libc6 libstdc++6 \
+    libjpeg62-turbo libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 echo "ok: Depends: $(field Depends)"
