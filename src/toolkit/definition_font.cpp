@@ -33,8 +33,9 @@ constexpr auto denseScreenFamily = "Roboto";
 constexpr int denseScreenStretch = 95;
 
 bool g_designFaceLoaded = false;
-// Taken at start from the densest screen: a window that later moves to a screen of another ratio
-// keeps its faces, and as labels are laid out in the bitmap face's metrics either way, its sizes.
+// Settled at start by the densest screen there is then. A window that moves to a screen of another
+// ratio keeps its faces, and since labels are laid out in the bitmap face's metrics either way, its
+// sizes; only a denser screen added later shows the bitmap face enlarged, until the next start.
 bool g_denseScreen = false;
 const char *g_regularFamily = DefinitionFont::fallbackFamily;
 const char *g_boldFamily = DefinitionFont::fallbackFamily;
