@@ -1,25 +1,20 @@
 #!/usr/bin/env bash
-# Runs the benchmarks in a private X server with openbox, after a default build
-# (cmake --workflow --preset default). Needs hyperfine.
+# Start-up and article opening of the program against the toolkit's floor, timed from the X
+# server's side in a private X server with openbox. Builds what it needs in build/default (or
+# BUILD_DIR); ROUNDS sets the number of interleaved rounds (16).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/default}
-command -v hyperfine >/dev/null || apt-get install -y -qq hyperfine >/dev/null
+"$root/scripts/setup.sh"
+[[ -f $build/CMakeCache.txt ]] || cmake --preset default >/dev/null
+cmake --build "$build" --target tobrelin bare_window bare_label paint_probe >/dev/null
 
-run() {
-    hyperfine --runs 10 --warmup 2 --export-json /tmp/tobrelin-bench.json --style basic "$@" >/dev/null
-    python3 - <<'PY'
-import json, statistics
-for r in json.load(open('/tmp/tobrelin-bench.json'))['results']:
-    print(f"{r['command']}: median {statistics.median(r['times'])*1000:.1f} ms "
-          f"(min {min(r['times'])*1000:.1f}, max {max(r['times'])*1000:.1f})")
-PY
-}
-export -f run
+# A desktop session has a runtime directory; without one Qt warns on every start.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-"$root/tests/e2e/x_session.sh" bash -c "
-    echo 'Whole process, start to the first paint of the menu window (10 runs):'
-    run '$build/bench/startup_bench' '$build/bench/startup_bench menu-only'
-    echo 'Opening an article:'
-    '$build/bench/open_article_bench' 2>/dev/null
-"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+"$root/tests/e2e/x_session.sh" python3 "$root/bench/rounds.py" --build "$build" \
+    --form "$root/resources/forms/TForm2.ui" --rounds "${ROUNDS:-16}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

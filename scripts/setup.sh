@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev                  # the sanitizer build and its fuzz targets
     qt6-base-dev libjpeg-dev libxcb1-dev      # the libraries
     qt6-translations-l10n                     # Qt's own texts in the user's language
+    libxcb-damage0-dev libxcb-xtest0-dev      # the start-up benchmark watches the X server
     fonts-dejavu-core fonts-wine              # faces with Cyrillic; one with the reference metrics
     fonts-dejavu-extra                        # a bold that is heavier than the regular face
     fonts-roboto-unhinted                     # 8-point text on a dense screen
