@@ -8,7 +8,8 @@
 // --open clicks PX,PY and then LX,LY in the client area of the first window; the time is taken
 // from the second click. After the first opening the windows are moved apart, the first to the
 // screen's corner and the second below it, so that later clicks reach the first window.
-// Prints "name value" lines: first_paint_ms, first_paint_size, peak_rss_kib, open_ms (one per
+// Prints "name value" lines: first_paint_ms, first_paint_cpu_ms (processor time of the program by
+// then, which a busy machine disturbs less), first_paint_size, peak_rss_kib, open_ms (one per
 // --open), idle_threads, idle_wakeups, idle_paints.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -90,12 +91,14 @@ Options parseOptions(int argc, char *argv[])
     return options;
 }
 
-// What /proc says about the process: peak resident memory, threads and their context switches.
+// What /proc says about the process: peak resident memory, threads, their context switches and
+// the processor time they took.
 struct ProcessCounters
 {
     long peakRssKib = 0;
     int threads = 0;
     long contextSwitches = 0;
+    double cpuMs = 0;
 };
 
 long statusField(const std::filesystem::path &status, const std::string &field)
@@ -118,6 +121,10 @@ ProcessCounters readCounters(pid_t pid)
         ++counters.threads;
         counters.contextSwitches += statusField(task.path() / "status", "voluntary_ctxt_switches")
                                     + statusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long runNs = 0;
+        schedstat >> runNs;
+        counters.cpuMs += runNs / 1e6;
     }
     return counters;
 }
@@ -186,6 +193,7 @@ public:
     Clock::time_point lastPaint() const { return m_lastPaint; }
     const xcb_rectangle_t &lastArea() const { return m_lastArea; }
     std::size_t mappedWindows() const { return m_mapped.size(); }
+    std::size_t watchedWindows() const { return m_damage.size(); }
     xcb_window_t mapped(std::size_t index) const { return m_mapped.at(index); }
 
     // Moves the pointer to a point of a window's client area; then presses and releases the left
@@ -385,9 +393,12 @@ int main(int argc, char *argv[])
     probe.start(options.program);
     if (!probe.waitForPaint(probe.started() + std::chrono::seconds(20), 0)) {
         stop(probe.pid());
-        fail("the program drew no window");
+        fail("the program drew no window (" + std::to_string(probe.watchedWindows()) + " windows created, "
+             + std::to_string(probe.mappedWindows()) + " of them its own and mapped)");
     }
+    const double cpuMs = readCounters(probe.pid()).cpuMs;
     std::printf("first_paint_ms %.2f\n", millisecondsBetween(probe.started(), probe.lastPaint()));
+    std::printf("first_paint_cpu_ms %.2f\n", cpuMs);
     std::printf("first_paint_size %dx%d\n", probe.lastArea().width, probe.lastArea().height);
     probe.settle(std::chrono::milliseconds(options.settleMs));
     std::printf("peak_rss_kib %ld\n", readCounters(probe.pid()).peakRssKib);

@@ -63,6 +63,7 @@ def main():
     }
     points = control_points(args.form)
     first_paint = {name: [] for name in programs}
+    cpu = {name: [] for name in programs}
     peak_rss = {name: [] for name in programs}
     first_open = {key: [] for key in TARGETS}
     reopen = {key: [] for key in TARGETS}
@@ -79,6 +80,7 @@ def main():
                 extra += (opening(points, *WARM_UP) + opening(points, *TARGETS[target])) * args.reopens
             values = probe(probe_path, programs[name], extra)
             first_paint[name].append(float(values["first_paint_ms"][0]))
+            cpu[name].append(float(values["first_paint_cpu_ms"][0]))
             peak_rss[name].append(int(values["peak_rss_kib"][0]) / 1024)
             if target:
                 opens = [float(v) for v in values["open_ms"]]
@@ -88,11 +90,14 @@ def main():
     bare = median(first_paint["bare Qt window"])
     bare_rss = median(peak_rss["bare Qt window"])
     print("Start-up, exec to the first drawing of the mapped window (XDamage), %d rounds:" % args.rounds)
-    print("  %-30s %10s %8s %14s %12s" % ("program", "median ms", "ratio", "peak RSS MiB", "vs bare"))
+    bare_cpu = median(cpu["bare Qt window"])
+    print("  %-30s %10s %7s %14s %9s %8s %7s"
+          % ("program", "median ms", "ratio", "peak RSS MiB", "vs bare", "CPU ms", "ratio"))
     for name in programs:
         paint = median(first_paint[name])
         rss = median(peak_rss[name])
-        print("  %-30s %10.1f %8.2f %14.1f %+12.1f" % (name, paint, paint / bare, rss, rss - bare_rss))
+        print("  %-30s %10.1f %7.2f %14.1f %+9.1f %8.1f %7.2f"
+              % (name, paint, paint / bare, rss, rss - bare_rss, median(cpu[name]), median(cpu[name]) / bare_cpu))
     print("  (%s: min %.1f, max %.1f ms)" % ("Tobrelin", min(first_paint["Tobrelin"]), max(first_paint["Tobrelin"])))
 
     print("Opening an article, click to the first drawing of the viewer (the viewer already shown):")
