@@ -68,6 +68,10 @@ def main():
     first_open = {key: [] for key in TARGETS}
     reopen = {key: [] for key in TARGETS}
 
+    # A first, unmeasured run of each fills the file cache and lets the window manager settle.
+    for program in programs.values():
+        probe(probe_path, program)
+
     # Each round runs every program once, and the program once for each target article, in a
     # shuffled order, so that a busy moment of the machine does not fall on one of them alone.
     for _ in range(args.rounds):
