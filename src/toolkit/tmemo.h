@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QStringList>
+#include <QWidget>
 
-// A read-only, multi-line text box with word wrap and a vertical scroll bar only. The reader can
-// place the caret, scroll, select and copy; typing, pasting, cutting and deleting change nothing.
-// Its text is a list of lines, each followed by CR LF, the last one included. The lines can come
-// from a UTF-8 file in the program's resources (LinesFile). A sunken two-pixel edge runs inside its
-// size. Ctrl with the wheel or with plus, minus or 0 asks for larger, smaller or defined text; what
-// size that is the window decides (setTextFont).
-class TMemo : public QPlainTextEdit
+class MemoEditor;
+class QPlainTextEdit;
+
+// An article pane: a read-only, multi-line text box (MemoEditor) that fills the pane. Its text is
+// a list of lines, each followed by CR LF, the last one included. The lines can come from a UTF-8
+// file in the program's resources (LinesFile). Ctrl with the wheel or with plus, minus or 0 in the
+// box asks for larger, smaller or defined text; what size that is the window decides (setTextFont).
+//
+// A window holds many panes and shows one at a time, so a pane stays light until it is first shown
+// or its text box is first asked for (editor()): only then is the box made and filled. Before that
+// it keeps where its text comes from and nothing more; its name, place, colour and font are its
+// own from the start, and the box takes them on.
+class TMemo : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMemo)
@@ -32,6 +38,10 @@ public:
     // Draws the text in another font; the line that was first visible stays at the top.
     void setTextFont(const QFont &font);
 
+    // The text box, made and filled now if the pane has not been shown yet.
+    QPlainTextEdit *editor();
+    bool hasEditor() const { return m_editor; }
+
     static QStringList readLines(const QString &path);
 
 signals:
@@ -41,18 +51,13 @@ signals:
     void zoomResetRequested();
 
 protected:
-    bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void updateTabStops();
-    void paintSunkenEdge();
-    // Where in the text the first visible line begins.
-    int topLinePosition() const;
-    void showLineAtTop(int position);
+    QStringList sourceLines() const;
 
     QString m_linesFile;
-    int m_wheelTurn = 0; // wheel angle not yet taken as a zoom step
+    QStringList m_lines; // lines given directly, until the box takes them
+    MemoEditor *m_editor = nullptr;
 };

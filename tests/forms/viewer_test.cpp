@@ -3,6 +3,7 @@
 #include "window_probes.h"
 
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -61,18 +62,50 @@ QString articleText(const QString &key)
 
 } // namespace
 
+// The suite runs twice: with the panes as the program makes them, each light until it is first
+// shown or its text box is asked for, and with every pane filled at start. A light pane has to
+// behave exactly like a filled one.
 class ViewerTest : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit ViewerTest(bool fillAtStart)
+        : m_fillAtStart(fillAtStart)
+    {
+    }
+
 private slots:
+    void initTestCase() { qInfo(m_fillAtStart ? "every pane filled at start" : "panes light until shown"); }
+
     // Every test starts from the windows as the program creates them.
     void init()
     {
         failOnStrayWarnings();
         m_w = std::make_unique<ProgramWindows>();
+        if (m_fillAtStart) {
+            for (TMemo *pane : m_w->viewer.findChildren<TMemo *>())
+                pane->editor();
+        }
     }
     void cleanup() { m_w.reset(); }
+
+    void panesAreLightUntilShown()
+    {
+        if (m_fillAtStart)
+            QSKIP("every pane is filled at start");
+        for (const TMemo *pane : m_w->viewer.findChildren<TMemo *>())
+            QVERIFY2(!pane->hasEditor(), qPrintable(pane->objectName()));
+        openTopic(*m_w, u"sl8"_s);
+        QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"ms11"_s});
+        QStringList filled;
+        for (const TMemo *pane : m_w->viewer.findChildren<TMemo *>()) {
+            if (pane->hasEditor())
+                filled.append(pane->objectName());
+        }
+        QCOMPARE(filled, QStringList{u"ms11"_s});
+        QVERIFY(m_w->viewer.ms11->editor()->isVisible());
+    }
 
     void panesAsDefined()
     {
@@ -85,13 +118,15 @@ private slots:
         QCOMPARE(panes.first()->objectName(), u"mf1"_s);
         QCOMPARE(panes.at(1)->objectName(), u"ms7"_s);
         QCOMPARE(panes.last()->objectName(), u"mf7"_s);
-        for (const TMemo *pane : panes) {
+        for (TMemo *pane : panes) {
             const bool last = pane->objectName() == u"mf7";
             QCOMPARE(pane->geometry(), QRect(0, 0, last ? 680 : 670, last ? 445 : 440));
-            QVERIFY(pane->isReadOnly());
-            QCOMPARE(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(pane->editor()->geometry(), pane->rect());
+            QVERIFY(pane->editor()->isReadOnly());
+            QCOMPARE(pane->editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(pane->editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             QCOMPARE(pane->Color(), QColor(192, 192, 192));
+            QCOMPARE(pane->editor()->palette().color(QPalette::Base), QColor(192, 192, 192));
         }
     }
 
@@ -102,8 +137,8 @@ private slots:
             QVERIFY(expected.size() > 100);
             QVERIFY2(pane->text() == expected, qPrintable(pane->objectName()));
         }
-        const TMemo *ids = m_w->viewer.mp5;
-        QCOMPARE(ids->text().size(), 48540);
+        const QPlainTextEdit *ids = m_w->viewer.mp5->editor();
+        QCOMPARE(m_w->viewer.mp5->text().size(), 48540);
         QCOMPARE(ids->document()->blockCount(), 1902); // 1,901 lines and the empty one after them
         QVERIFY(!ids->document()->lastBlock().previous().text().isEmpty());
     }
@@ -179,14 +214,14 @@ private slots:
     void firstViewStartsAtTheBeginning()
     {
         openTopic(*m_w, u"pl2"_s);
-        QCOMPARE(m_w->viewer.mp5->verticalScrollBar()->value(), 0);
-        QCOMPARE(m_w->viewer.mp5->textCursor().position(), 0);
+        QCOMPARE(m_w->viewer.mp5->editor()->verticalScrollBar()->value(), 0);
+        QCOMPARE(m_w->viewer.mp5->editor()->textCursor().position(), 0);
     }
 
     void paneKeepsScrollAndSelectionAcrossSwitchingAndClosing()
     {
         openTopic(*m_w, u"pl3"_s);
-        TMemo *ids = m_w->viewer.mp6;
+        QPlainTextEdit *ids = m_w->viewer.mp6->editor();
         ids->verticalScrollBar()->setValue(ids->verticalScrollBar()->maximum() / 2);
         QTextCursor selection(ids->document());
         selection.setPosition(1000);
@@ -220,21 +255,23 @@ private slots:
     {
         openTopic(*m_w, u"fl1"_s);
         TMemo *pane = m_w->viewer.mf1;
+        QPlainTextEdit *box = pane->editor();
         const QString before = pane->text();
         QGuiApplication::clipboard()->setText(u"вставка"_s);
         pane->setFocus();
-        QTest::keyClicks(pane, u"abc"_s);
-        QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(pane, Qt::Key_Delete);
-        QTest::keyClick(pane, Qt::Key_Backspace);
-        pane->paste();
-        QTextCursor selection(pane->document());
+        QCOMPARE(m_w->viewer.focusWidget(), box);
+        QTest::keyClicks(box, u"abc"_s);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        box->paste();
+        QTextCursor selection(box->document());
         selection.setPosition(0);
         selection.setPosition(13, QTextCursor::KeepAnchor);
-        pane->setTextCursor(selection);
-        QTest::keyClick(pane, Qt::Key_X, Qt::ControlModifier);
+        box->setTextCursor(selection);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(pane->text(), before);
-        pane->copy();
+        box->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Faq по Mysql:"_s);
     }
 
@@ -264,14 +301,23 @@ private slots:
 
     void tabsAdvanceToStopsOfEightAverageWidths()
     {
-        const TMemo *pane = m_w->viewer.mf7;
+        const QPlainTextEdit *pane = m_w->viewer.mf7->editor();
         QVERIFY(pane->tabStopDistance() > 8 * 4);
         QVERIFY(pane->tabStopDistance() < 8 * 9);
     }
 
 private:
+    const bool m_fillAtStart;
     std::unique_ptr<ProgramWindows> m_w;
 };
 
-TOBRELIN_TEST_MAIN(ViewerTest)
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    ViewerTest light(false);
+    ViewerTest filled(true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int lightFailures = QTest::qExec(&light, argc, argv);
+    return lightFailures + QTest::qExec(&filled, argc, argv);
+}
 #include "viewer_test.moc"
