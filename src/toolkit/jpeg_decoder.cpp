@@ -66,13 +66,15 @@ bool readHeader(jpeg_decompress_struct *info, ErrorManager *errors, const unsign
     return true;
 }
 
-// RGB output always has three components: libjpeg refuses a colour space it cannot turn into RGB.
+// The output always has four components: libjpeg refuses a colour space it cannot turn into RGB.
 bool decodePixels(jpeg_decompress_struct *info, ErrorManager *errors, unsigned char *pixels,
                   qsizetype bytesPerLine)
 {
     if (setjmp(errors->jumpBack))
         return false;
-    info->out_color_space = JCS_RGB;
+    // Straight into the layout of QImage::Format_RGB32, an opaque 0xffRRGGBB word per pixel, which
+    // the painter draws without converting it first.
+    info->out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     info->scale_num = 1;
     info->scale_denom = 1;
     jpeg_start_decompress(info);
@@ -117,7 +119,7 @@ QImage decode(QByteArrayView jpeg)
         ok = false;
     }
     if (ok) {
-        image = QImage(header.width, header.height, QImage::Format_RGB888);
+        image = QImage(header.width, header.height, QImage::Format_RGB32);
         ok = !image.isNull() && decodePixels(&info, &errors, image.bits(), image.bytesPerLine());
     }
     jpeg_destroy_decompress(&info);

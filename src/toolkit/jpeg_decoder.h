@@ -3,7 +3,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
-// Decodes a JPEG stream from memory with libjpeg to 24-bit RGB at full size. Baseline and
+// Decodes a JPEG stream from memory with libjpeg to 24-bit colour at full size, held as opaque
+// 32-bit pixels (QImage::Format_RGB32), the painter's own format. Baseline and
 // progressive streams, restart markers and the JFIF and Adobe markers are understood; other
 // application segments are passed over. Empty, truncated or corrupt data, or a picture beyond the
 // bounds below, gives a null image and a warning on standard error.

@@ -141,13 +141,15 @@ private slots:
         const QByteArray jpeg = picture(name);
         const QImage image = JpegDecoder::decode(jpeg);
         QCOMPARE(image.size(), size);
-        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
         // Qt's own reader agrees within rounding: the colour conversion is right.
-        const QImage reference = QImage::fromData(jpeg).convertToFormat(QImage::Format_RGB888);
+        const QImage reference = QImage::fromData(jpeg).convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < size.height(); y += 7) {
             for (int x = 0; x < size.width(); x += 11) {
                 const QRgb a = image.pixel(x, y);
                 const QRgb b = reference.pixel(x, y);
+                // Each stored word has to be opaque: the painter copies it as it is.
+                QCOMPARE(qAlpha(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]), 255);
                 QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3
                              && qAbs(qBlue(a) - qBlue(b)) <= 3,
                          qPrintable(u"pixel %1,%2"_s.arg(x).arg(y)));
