@@ -2,17 +2,17 @@
 
 #include "cursor_file.h"
 #include "definition_font.h"
+#include "icon_file.h"
 
 #include <QHash>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -36,8 +36,7 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
-    // On a dense screen Qt adds the icon's "@2x" file by itself.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.ico")));
+    setWindowIcon(loadIconFile(QStringLiteral(":/icons/MAINICON.ico"), devicePixelRatio()));
     DefinitionFont::loadDesignFace();
     loadStandardTexts(QLocale::system());
 }
@@ -55,7 +54,9 @@ bool TApplication::loadStandardTexts(const QLocale &locale)
 QString TApplication::titleFromExecutable(const QString &path)
 {
     // Either separator: the rule is the same for a Windows path.
-    QString name = path.mid(path.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]"))) + 1);
+    const qsizetype separator =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QString name = path.mid(separator + 1);
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);

@@ -65,6 +65,7 @@ private slots:
         QTest::addRow("directory and several dots") << u"/opt/x/ToBReLin.v2.bin"_s << u"Tobrelin"_s;
         QTest::addRow("no dot") << u"tobrelin"_s << u"tobrelin"_s;
         QTest::addRow("windows directory") << u"C:\\Games\\L2Guide.exe"_s << u"L2guide"_s;
+        QTest::addRow("mixed separators, the last counts") << u"C:\\Games/L2\\Guide.exe"_s << u"Guide"_s;
         QTest::addRow("leading dot leaves nothing") << u".hidden"_s << QString();
     }
 

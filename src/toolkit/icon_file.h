@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QIcon>
+#include <QString>
+
+// The 32-bit pictures of an icon file (.ico: a directory of entries, each a bitmap with an alpha
+// channel of its own and then a transparency mask), one picture for each size. Entries of fewer
+// colours are for displays that cannot show the 32-bit ones and are passed over; so are damaged
+// ones. Without any readable 32-bit picture the icon is empty.
+QIcon decodeIconFile(QByteArrayView file);
+
+// The same for an icon file in the program's resources, read where it lies when it is stored
+// uncompressed. On a dense screen (a device pixel ratio above 1) the pictures of its "@2x" file
+// come too, as with Qt's own reader. An empty icon comes with a warning.
+QIcon loadIconFile(const QString &resourcePath, qreal devicePixelRatio = 1);
