@@ -1,5 +1,6 @@
 #include "definition_font.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -56,6 +57,43 @@ bool addFont(const char *file, const char *family)
     const int id = QFontDatabase::addApplicationFont(path);
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family));
 }
+
+// Watches the window and its controls. A font set that still needs resolving is replaced by the
+// resolved one before anything else sees it; the nested change then goes through as usual.
+class FontResolver : public QObject
+{
+public:
+    explicit FontResolver(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType() && watched == parent())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::FontChange) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (!m_resolving && widget->testAttribute(Qt::WA_SetFont)) {
+                const QFont resolved = DefinitionFont::resolve(widget->font());
+                if (resolved != widget->font()) {
+                    m_resolving = true;
+                    widget->setFont(resolved);
+                    m_resolving = false;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_resolving = false;
+};
 
 } // namespace
 
@@ -118,6 +156,11 @@ QFont layoutFont(const QFont &resolved)
     font.setFamilies({QString::fromLatin1(designFamily)});
     font.setStretch(QFont::AnyStretch);
     return font;
+}
+
+void resolveAsSet(QWidget *window)
+{
+    new FontResolver(window);
 }
 
 void applyToTree(QWidget *root)

@@ -34,4 +34,9 @@ QFont layoutFont(const QFont &resolved);
 // Resolves the font of the widget and of every descendant that sets a font of its own.
 void applyToTree(QWidget *root);
 
+// From now on resolves the window's font, and that of each control added to it that sets a font of
+// its own, as soon as it is set: a definition sets them one control at a time, and a control that
+// measures its text at once then never measures with a font the host cannot draw.
+void resolveAsSet(QWidget *window);
+
 } // namespace DefinitionFont

@@ -18,6 +18,7 @@ TForm::TForm(QWidget *parent)
 {
     if (!g_mainForm)
         g_mainForm = this;
+    DefinitionFont::resolveAsSet(this);
 }
 
 TForm::~TForm()
