@@ -384,6 +384,16 @@ void watchIdle(Probe &probe, pid_t pid, int seconds)
                 after.contextSwitches - before.contextSwitches, paints);
 }
 
+pid_t g_program = 0;
+
+// A run that cannot finish, whatever holds it up, ends with the program rather than hanging on.
+[[noreturn]] void giveUp(int)
+{
+    if (g_program > 0)
+        kill(g_program, SIGKILL);
+    _exit(3);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -391,6 +401,9 @@ int main(int argc, char *argv[])
     Options options = parseOptions(argc, argv);
     Probe probe;
     probe.start(options.program);
+    g_program = probe.pid();
+    signal(SIGALRM, giveUp);
+    alarm(static_cast<unsigned>(60 + options.idleSeconds));
     if (!probe.waitForPaint(probe.started() + std::chrono::seconds(20), 0)) {
         stop(probe.pid());
         fail("the program drew no window (" + std::to_string(probe.watchedWindows()) + " windows created, "

@@ -31,9 +31,13 @@ def opening(points, page, label):
     return ["--open", "%d,%d,%d,%d" % (points[page] + points[label])]
 
 
-def probe(probe_path, program, extra=()):
+def probe(probe_path, program, extra=(), tries=2):
     out = subprocess.run([probe_path, *extra, "--", program], capture_output=True, text=True, timeout=120)
     if out.returncode != 0:
+        # A run the window manager or a busy machine held up past the probe's deadline is run again.
+        if tries > 1:
+            print("  (run of %s failed, once more)" % program.rsplit("/", 1)[-1], file=sys.stderr)
+            return probe(probe_path, program, extra, tries - 1)
         sys.exit("paint_probe failed on %s: %s" % (program, out.stderr.strip()))
     values = {}
     for line in out.stdout.splitlines():
