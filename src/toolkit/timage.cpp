@@ -3,8 +3,8 @@
 #include "jpeg_decoder.h"
 #include "scaled_resource.h"
 
-#include <QFile>
 #include <QPainter>
+#include <QResource>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -27,15 +27,24 @@ const QImage &TImage::image()
         m_decoded = true;
         m_decodedRatio = file.ratio;
         m_image = QImage();
-        QFile source(file.path);
-        if (source.open(QIODevice::ReadOnly)) {
-            m_image = JpegDecoder::decode(source.readAll());
+        // Pictures are stored uncompressed, so they are read where they lie.
+        const QResource source(file.path);
+        if (source.isValid()) {
+            m_image = JpegDecoder::decode(source.uncompressedData());
             m_image.setDevicePixelRatio(file.ratio);
         } else if (!m_picture.isEmpty()) {
             qWarning("Picture %s cannot be read", qPrintable(file.path));
         }
     }
     return m_image;
+}
+
+// Decoding as the window is shown, before its first drawing, frees the decoder's working memory
+// before the window's own drawing buffer is taken.
+void TImage::showEvent(QShowEvent *event)
+{
+    image();
+    QWidget::showEvent(event);
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -7,7 +7,7 @@
 
 // A picture control: shows a JPEG from the program's resources at its own size from the control's
 // top-left corner. On a screen with more than one pixel per unit it shows the picture's "@2x" file
-// where there is one, at the same size. The picture is decoded when it is first drawn, and again
+// where there is one, at the same size. The picture is decoded when it is first shown or drawn, and again
 // only if the window moves to a screen of another kind. A click on it emits clicked().
 class TImage : public QWidget
 {
@@ -30,6 +30,7 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
