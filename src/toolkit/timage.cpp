@@ -3,8 +3,8 @@
 #include "jpeg_decoder.h"
 #include "scaled_resource.h"
 
+#include <QFile>
 #include <QPainter>
-#include <QResource>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -23,16 +23,18 @@ void TImage::setPicture(const QString &resourcePath)
 const QImage &TImage::image()
 {
     const ScaledResource::Choice file = ScaledResource::forRatio(m_picture, devicePixelRatio());
-    if (!m_decoded || file.ratio != m_decodedRatio) {
+    if (!m_picture.isEmpty() && (!m_decoded || file.ratio != m_decodedRatio)) {
         m_decoded = true;
         m_decodedRatio = file.ratio;
         m_image = QImage();
-        // Pictures are stored uncompressed, so they are read where they lie.
-        const QResource source(file.path);
-        if (source.isValid()) {
-            m_image = JpegDecoder::decode(source.uncompressedData());
+        QFile source(file.path);
+        if (source.open(QIODevice::ReadOnly)) {
+            // Mapped rather than copied: a picture in the resources is read where it lies.
+            const uchar *mapped = source.map(0, source.size());
+            m_image = mapped ? JpegDecoder::decode(QByteArrayView(mapped, source.size()))
+                             : JpegDecoder::decode(source.readAll());
             m_image.setDevicePixelRatio(file.ratio);
-        } else if (!m_picture.isEmpty()) {
+        } else {
             qWarning("Picture %s cannot be read", qPrintable(file.path));
         }
     }
