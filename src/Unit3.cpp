@@ -9,7 +9,7 @@ TForm3::TForm3(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
-    m_definedFont = font();
+    m_definedFont = DefinitionFont::designedFont(this);
     m_textPoints = m_definedFont.pointSize();
     createWindow();
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -58,6 +59,8 @@ bool addFont(const char *file, const char *family)
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family));
 }
 
+constexpr auto designedFontProperty = "designedFont";
+
 // Watches the window and its controls. A font set that still needs resolving is replaced by the
 // resolved one before anything else sees it; the nested change then goes through as usual.
 class FontResolver : public QObject
@@ -81,6 +84,8 @@ protected:
             if (!m_resolving && widget->testAttribute(Qt::WA_SetFont)) {
                 const QFont resolved = DefinitionFont::resolve(widget->font());
                 if (resolved != widget->font()) {
+                    if (widget == parent())
+                        widget->setProperty(designedFontProperty, widget->font());
                     m_resolving = true;
                     widget->setFont(resolved);
                     m_resolving = false;
@@ -161,6 +166,12 @@ QFont layoutFont(const QFont &resolved)
 void resolveAsSet(QWidget *window)
 {
     new FontResolver(window);
+}
+
+QFont designedFont(const QWidget *window)
+{
+    const QVariant designed = window->property(designedFontProperty);
+    return designed.isValid() ? designed.value<QFont>() : window->font();
 }
 
 void applyToTree(QWidget *root)

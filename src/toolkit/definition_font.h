@@ -38,5 +38,7 @@ void applyToTree(QWidget *root);
 // its own, as soon as it is set: a definition sets them one control at a time, and a control that
 // measures its text at once then never measures with a font the host cannot draw.
 void resolveAsSet(QWidget *window);
+// The window's font as its definition gave it, before it was resolved.
+QFont designedFont(const QWidget *window);
 
 } // namespace DefinitionFont

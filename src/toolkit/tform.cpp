@@ -3,6 +3,7 @@
 #include "content_fitter.h"
 #include "definition_font.h"
 #include "tapplication.h"
+#include "tlabel.h"
 #include "x11_window_hints.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,9 @@ void TForm::CreateParams(WindowParams &)
 void TForm::createWindow()
 {
     DefinitionFont::applyToTree(this);
+    // A definition gives a label its caption after its font; only now are both there.
+    for (TLabel *label : findChildren<TLabel *>())
+        label->fitToCaption();
 
     m_caption = windowTitle();
     m_params.style = WindowStyle::OverlappedWindow;

@@ -2,6 +2,8 @@
 #include "tobrelin_test_main.h"
 #include "window_probes.h"
 
+#include <QPlainTextEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,8 +46,8 @@ private slots:
     {
         click(m_w->menu.Image3);
         click(m_w->menu.fl1, QPoint(3, 3));
-        const TMemo *pane = m_w->viewer.mf1;
-        const QImage look = pane->viewport()->grab().toImage();
+        TMemo *pane = m_w->viewer.mf1;
+        const QImage look = pane->editor()->viewport()->grab().toImage();
         int dark = 0, light = 0;
         for (int y = 0; y < look.height(); ++y) {
             for (int x = 0; x < look.width(); ++x) {

@@ -2,6 +2,8 @@
 #include "tobrelin_test_main.h"
 #include "window_probes.h"
 
+#include <QPlainTextEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -10,7 +12,7 @@ void press(TMemo *pane, const QString &key)
 {
     static const QHash<QString, Qt::Key> keys{
         {u"plus"_s, Qt::Key_Plus}, {u"minus"_s, Qt::Key_Minus}, {u"0"_s, Qt::Key_0}};
-    QTest::keyClick(pane, keys.value(key), Qt::ControlModifier);
+    QTest::keyClick(pane->editor(), keys.value(key), Qt::ControlModifier);
 }
 
 } // namespace

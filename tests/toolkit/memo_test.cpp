@@ -4,6 +4,7 @@
 #include "tobrelin_test_main.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -41,9 +42,9 @@ struct Harness
     }
 
     // The block's lines, laid out now if they have not been drawn yet.
-    QTextLayout *layoutOf(const QTextBlock &block) const
+    QTextLayout *layoutOf(const QTextBlock &block)
     {
-        memo.document()->documentLayout()->blockBoundingRect(block);
+        memo.editor()->document()->documentLayout()->blockBoundingRect(block);
         return block.layout();
     }
 
@@ -60,11 +61,11 @@ struct Harness
     }
 
     // Where the character at the position is drawn in the box's viewport.
-    QRect placeOf(int position) const
+    QRect placeOf(int position)
     {
-        QTextCursor cursor(memo.document());
+        QTextCursor cursor(memo.editor()->document());
         cursor.setPosition(position);
-        return memo.cursorRect(cursor);
+        return memo.editor()->cursorRect(cursor);
     }
 
     TMemo memo;
@@ -142,17 +143,17 @@ private slots:
         QSignalSpy reset(&h.memo, &TMemo::zoomResetRequested);
         for (const QString &part : gesture.split(u", "_s)) {
             if (part.startsWith(u"wheel"))
-                wheel(h.memo.viewport(), part.section(u' ', 1).toInt(), Qt::ControlModifier);
+                wheel(h.memo.editor()->viewport(), part.section(u' ', 1).toInt(), Qt::ControlModifier);
             else if (part == u"plus")
-                QTest::keyClick(&h.memo, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(h.memo.editor(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
             else if (part == u"equal")
-                QTest::keyClick(&h.memo, Qt::Key_Equal, Qt::ControlModifier);
+                QTest::keyClick(h.memo.editor(), Qt::Key_Equal, Qt::ControlModifier);
             else if (part == u"minus")
-                QTest::keyClick(&h.memo, Qt::Key_Minus, Qt::ControlModifier);
+                QTest::keyClick(h.memo.editor(), Qt::Key_Minus, Qt::ControlModifier);
             else if (part == u"zero")
-                QTest::keyClick(&h.memo, Qt::Key_0, Qt::ControlModifier);
+                QTest::keyClick(h.memo.editor(), Qt::Key_0, Qt::ControlModifier);
             else
-                QTest::keyClick(&h.memo, Qt::Key_Plus);
+                QTest::keyClick(h.memo.editor(), Qt::Key_Plus);
         }
         QList<int> requested;
         for (const QList<QVariant> &call : zoom)
@@ -166,8 +167,8 @@ private slots:
     {
         Harness h;
         QSignalSpy zoom(&h.memo, &TMemo::zoomRequested);
-        wheel(h.memo.viewport(), -120, Qt::NoModifier);
-        QVERIFY(h.memo.verticalScrollBar()->value() > 0);
+        wheel(h.memo.editor()->viewport(), -120, Qt::NoModifier);
+        QVERIFY(h.memo.editor()->verticalScrollBar()->value() > 0);
         QCOMPARE(zoom.count(), 0);
     }
 
@@ -191,9 +192,9 @@ private slots:
         Harness h;
         if (points == 8)
             h.memo.setTextFont(Harness::font(16));
-        const QTextBlock top = h.memo.document()->findBlockByNumber(block);
+        const QTextBlock top = h.memo.editor()->document()->findBlockByNumber(block);
         QVERIFY(h.layoutOf(top)->lineCount() > lineInBlock);
-        h.memo.verticalScrollBar()->setValue(top.firstLineNumber() + lineInBlock);
+        h.memo.editor()->verticalScrollBar()->setValue(top.firstLineNumber() + lineInBlock);
         const int first = top.position() + top.layout()->lineAt(lineInBlock).textStart();
         QVERIFY(Harness::onTopLine(h.placeOf(first)));
 
