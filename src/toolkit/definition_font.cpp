@@ -111,7 +111,8 @@ bool loadDesignFace()
     g_designFaceLoaded = addFont(designFaceFile, designFamily);
     if (addFont(closeFaceFile, closeFamily))
         g_regularFamily = closeFamily;
-    if (QFontDatabase::families().contains(QLatin1String(boldFamily)))
+    // Looked up by name: listing every family first would cost more than the rest of the start.
+    if (!QFontDatabase::styles(QString::fromLatin1(boldFamily)).isEmpty())
         g_boldFamily = boldFamily;
     g_denseScreen = g_designFaceLoaded && qGuiApp->devicePixelRatio() > 1
                     && QFontDatabase::hasFamily(QLatin1String(denseScreenFamily));
