@@ -52,8 +52,9 @@ private slots:
         QFETCH(int, pixels);
         for (const QString &key : keys)
             press(m_w->viewer.mf2, key);
-        for (const TMemo *pane : m_w->viewer.findChildren<TMemo *>()) {
-            QCOMPARE(pane->font().pixelSize(), pixels);
+        // The panes not shown yet make their text boxes now, after the zoom.
+        for (TMemo *pane : m_w->viewer.findChildren<TMemo *>()) {
+            QCOMPARE(pane->editor()->font().pixelSize(), pixels);
             const bool last = pane->objectName() == u"mf7";
             QCOMPARE(pane->size(), last ? QSize(680, 445) : QSize(670, 440));
         }
@@ -65,8 +66,8 @@ private slots:
         press(m_w->viewer.mf2, u"plus"_s);
         QVERIFY(m_w->viewer.mf2->font() != m_defined);
         press(m_w->viewer.mf2, u"0"_s);
-        for (const TMemo *pane : m_w->viewer.findChildren<TMemo *>())
-            QCOMPARE(pane->font(), m_defined);
+        for (TMemo *pane : m_w->viewer.findChildren<TMemo *>())
+            QCOMPARE(pane->editor()->font(), m_defined);
     }
 
     void zoomHoldsForOtherArticlesAndAfterClosing()
@@ -77,9 +78,9 @@ private slots:
         click(m_w->menu.Image2);
         click(m_w->menu.kl3, QPoint(3, 3));
         QCOMPARE(visiblePanes(m_w->viewer), QStringList{u"mk3"_s});
-        QCOMPARE(m_w->viewer.mk3->font().pixelSize(), 13);
+        QCOMPARE(m_w->viewer.mk3->editor()->font().pixelSize(), 13);
         press(m_w->viewer.mk3, u"plus"_s);
-        QCOMPARE(m_w->viewer.mf2->font().pixelSize(), 15);
+        QCOMPARE(m_w->viewer.mf2->editor()->font().pixelSize(), 15);
     }
 
 private:
