@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QImage image = JpegDecoder::decode(QByteArrayView(data, qsizetype(size)));
     if (image.isNull())
         return 0;
-    // What the picture control relies on: full size, three bytes a pixel, within the bounds.
-    if (image.format() != QImage::Format_RGB888 || image.width() > JpegDecoder::maxSide
-        || image.height() > JpegDecoder::maxSide
+    // What the picture control relies on: full size, opaque 32-bit pixels, within the bounds.
+    if (image.format() != QImage::Format_RGB32
+        || qAlpha(*reinterpret_cast<const QRgb *>(image.constBits())) != 255
+        || image.width() > JpegDecoder::maxSide || image.height() > JpegDecoder::maxSide
         || qsizetype(image.width()) * image.height() > JpegDecoder::maxPixels)
         std::abort();
     return 0;
