@@ -48,11 +48,11 @@ def shape_of(key):
     sys.exit(f"{key} has no shape in {SHAPES.name}")
 
 
-def selected_ids(spec, table, where):
+def selected_ids(selection, table, where):
     """Expands "1-16,66,!12" into ids in rising order: ranges keep the ids the table
     holds, single ids must exist, and "!" drops ids from the selection."""
     chosen, dropped = [], set()
-    for token in spec.split(","):
+    for token in selection.split(","):
         token = token.strip()
         exclude = token.startswith("!")
         token = token.lstrip("!")
@@ -114,6 +114,8 @@ def build(key):
 
 def main():
     for key in sys.argv[1:] or LISTS:
+        if key not in LISTS:
+            sys.exit(f"usage: {sys.argv[0]} [{' '.join(LISTS)}]")
         lines = build(key)
         (ARTICLES / f"{key}.txt").write_text("\n".join(lines) + "\n", encoding="utf-8", newline="\n")
         shape = shape_of(key)

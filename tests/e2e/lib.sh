@@ -28,6 +28,21 @@ wait_until() { # what check [args...]
     fail "gave up waiting until $what"
 }
 
+# Puts a mark on the clipboard, so that a copy made afterwards can be told from what was there.
+mark_clipboard() {
+    echo -n '-' | xclip -selection clipboard
+}
+
+# Prints the clipboard once a copy has replaced the mark; fails the test after five seconds.
+copied_text() {
+    wait_until "a copy replaces the clipboard's mark" copy_arrived
+    echo "$COPIED"
+}
+copy_arrived() {
+    COPIED=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $COPIED != - ]]
+}
+
 # Starts the program in the background; sets PROGRAM_PID.
 start_program() {
     "$TOBRELIN" 2>>"${E2E_LOG:-/dev/null}" &

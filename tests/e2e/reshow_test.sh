@@ -18,16 +18,10 @@ withdrawn() { xwininfo -id "$1" -children | grep -q 'Parent window id: .*(the ro
 
 # The first line of the article the viewer shows, as the clipboard gets it.
 first_line() { # viewer
-    echo -n '-' | xclip -selection clipboard
+    mark_clipboard
     click_at "$1" 300 200
     xdotool key --clearmodifiers ctrl+Home shift+End ctrl+c
-    local text
-    for _ in $(seq 1 100); do
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $text != - ]] && break
-        sleep 0.05
-    done
-    echo "$text"
+    copied_text
 }
 
 capture_screen empty

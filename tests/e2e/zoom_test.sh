@@ -6,16 +6,11 @@ source "$(dirname "$0")/lib.sh"
 # Selects the top line of the viewer's article by a triple click at a distance from its left edge, and
 # prints it as the clipboard gets it.
 top_line() { # viewer, left
-    echo -n '-' | xclip -selection clipboard
-    local x y w h text
+    mark_clipboard
+    local x y w h
     read -r x y w h < <(client_geometry "$1")
     xdotool mousemove $((x + $2)) $((y + 8)) click --repeat 3 --delay 60 1 key --clearmodifiers ctrl+c
-    for _ in $(seq 1 100); do
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $text != - ]] && break
-        sleep 0.05
-    done
-    echo "$text"
+    copied_text
 }
 
 # The height of the selection in the top left of the viewer, in pixel rows of the selection colour.
