@@ -175,14 +175,4 @@ QFont designedFont(const QWidget *window)
     return designed.isValid() ? designed.value<QFont>() : window->font();
 }
 
-void applyToTree(QWidget *root)
-{
-    root->setFont(resolve(root->font()));
-    const auto descendants = root->findChildren<QWidget *>();
-    for (QWidget *widget : descendants) {
-        if (widget->testAttribute(Qt::WA_SetFont))
-            widget->setFont(resolve(widget->font()));
-    }
-}
-
 } // namespace DefinitionFont

@@ -31,9 +31,6 @@ QFont resolve(const QFont &designed);
 // stands in for it, so that a control sized to its caption keeps the size of the definitions.
 QFont layoutFont(const QFont &resolved);
 
-// Resolves the font of the widget and of every descendant that sets a font of its own.
-void applyToTree(QWidget *root);
-
 // From now on resolves the window's font, and that of each control added to it that sets a font of
 // its own, as soon as it is set: a definition sets them one control at a time, and a control that
 // measures its text at once then never measures with a font the host cannot draw.

@@ -48,7 +48,6 @@ void TForm::CreateParams(WindowParams &)
 
 void TForm::createWindow()
 {
-    DefinitionFont::applyToTree(this);
     // A definition gives a label its caption after its font; only now are both there.
     for (TLabel *label : findChildren<TLabel *>())
         label->fitToCaption();
