@@ -1,5 +1,7 @@
 #include "jpeg_decoder.h"
 
+#include "picture_memory.h"
+
 #include <QtDebug>
 
 #include <csetjmp>
@@ -66,18 +68,27 @@ bool readHeader(jpeg_decompress_struct *info, ErrorManager *errors, const unsign
     return true;
 }
 
-// The output always has four components: libjpeg refuses a colour space it cannot turn into RGB.
-bool decodePixels(jpeg_decompress_struct *info, ErrorManager *errors, unsigned char *pixels,
-                  qsizetype bytesPerLine)
+// Reads the whole stream as far as the first row of pixels; for a progressive picture that is
+// every scan.
+bool startDecoding(jpeg_decompress_struct *info, ErrorManager *errors)
 {
     if (setjmp(errors->jumpBack))
         return false;
     // Straight into the layout of QImage::Format_RGB32, an opaque 0xffRRGGBB word per pixel, which
-    // the painter draws without converting it first.
+    // the painter draws without converting it first. The output always has four components:
+    // libjpeg refuses a colour space it cannot turn into RGB.
     info->out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     info->scale_num = 1;
     info->scale_denom = 1;
     jpeg_start_decompress(info);
+    return true;
+}
+
+bool decodeRows(jpeg_decompress_struct *info, ErrorManager *errors, unsigned char *pixels,
+                qsizetype bytesPerLine)
+{
+    if (setjmp(errors->jumpBack))
+        return false;
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = pixels + info->output_scanline * bytesPerLine;
         jpeg_read_scanlines(info, &row, 1);
@@ -107,6 +118,8 @@ QImage decode(QByteArrayView jpeg)
     }
     jpeg_create_decompress(&info);
     info.progress = &progress;
+    PictureMemory memory;
+    memory.attach(&info);
 
     Header header;
     bool ok = readHeader(&info, &errors, reinterpret_cast<const unsigned char *>(jpeg.data()),
@@ -118,9 +131,14 @@ QImage decode(QByteArrayView jpeg)
                       header.height);
         ok = false;
     }
-    if (ok) {
+    ok = ok && startDecoding(&info, &errors);
+    if (ok && memory.pixels()) {
+        ok = decodeRows(&info, &errors, memory.pixels(), qsizetype(header.width) * 4);
+        if (ok)
+            image = memory.takeImage(header.width, header.height, QImage::Format_RGB32);
+    } else if (ok) {
         image = QImage(header.width, header.height, QImage::Format_RGB32);
-        ok = !image.isNull() && decodePixels(&info, &errors, image.bits(), image.bytesPerLine());
+        ok = !image.isNull() && decodeRows(&info, &errors, image.bits(), image.bytesPerLine());
     }
     jpeg_destroy_decompress(&info);
     if (!ok) {

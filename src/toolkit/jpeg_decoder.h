@@ -12,8 +12,8 @@ namespace JpegDecoder {
 
 inline constexpr int maxSide = 8192;
 // Our largest picture, 690 x 455, drawn twice as large for a high-density screen, with room to
-// spare. A progressive picture at this size holds about 40 MB while it is decoded: its pixels and
-// the coefficients of every component.
+// spare. A progressive picture at this size holds at most about 40 MB while it is decoded: its
+// pixels and the coefficients of every component.
 inline constexpr qsizetype maxPixels = 2048 * 2048;
 inline constexpr int maxScans = 64;
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -100,6 +101,86 @@ QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {}
     return jpeg;
 }
 
+enum class Scans { Baseline, Progressive, NeverRefined };
+
+// A colour picture with a pattern in every component, written by libjpeg with the luma sampled
+// horizontally and vertically by the given factors. Its AC coefficients may come in a first pass
+// that is never refined, which makes libjpeg smooth the blocks from their neighbours' coefficients.
+QByteArray colourPicture(QSize size, int lumaWide, int lumaHigh, Scans scans)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.comp_info[0].h_samp_factor = lumaWide;
+    info.comp_info[0].v_samp_factor = lumaHigh;
+    std::vector<jpeg_scan_info> script;
+    if (scans == Scans::Progressive)
+        jpeg_simple_progression(&info);
+    if (scans == Scans::NeverRefined) {
+        jpeg_scan_info dc{};
+        dc.comps_in_scan = 3;
+        dc.component_index[1] = 1;
+        dc.component_index[2] = 2;
+        script.push_back(dc);
+        for (int component = 0; component < 3; ++component) {
+            jpeg_scan_info ac = greyScan(1, 63, 0, 1);
+            ac.component_index[0] = component;
+            script.push_back(ac);
+        }
+        info.scan_info = script.data();
+        info.num_scans = int(script.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        const unsigned y = info.next_scanline;
+        for (size_t x = 0; x < size_t(size.width()); ++x) {
+            row[3 * x] = JSAMPLE((x * 3 + y) & 0xFF);
+            row[3 * x + 1] = JSAMPLE(((x / 5) * 40 + y * 2) & 0xFF);
+            row[3 * x + 2] = JSAMPLE((x * y / 7) & 0xFF);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray jpeg(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    std::free(buffer);
+    return jpeg;
+}
+
+// The same stream decoded by libjpeg with its own memory, row by row into opaque 32-bit pixels.
+QImage decodedByLibjpegAlone(const QByteArray &jpeg)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 (unsigned long)jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&info);
+    QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
 // A DC scan, split in two by successive approximation when asked, then one scan per AC coefficient:
 // 64 or 65 scans, all of them valid.
 std::vector<jpeg_scan_info> scanPerCoefficient(bool splitDc)
@@ -154,6 +235,40 @@ private slots:
                              && qAbs(qBlue(a) - qBlue(b)) <= 3,
                          qPrintable(u"pixel %1,%2"_s.arg(x).arg(y)));
             }
+        }
+    }
+
+    // A progressive picture keeps its coefficients in the memory its pixels then fill: wherever
+    // the two overlap and wherever they cannot, the pixels are exactly libjpeg's own.
+    void progressivePixelsAreLibjpegsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addRow("menu background") << picture(u"menu_background.jpg"_s);
+        QTest::addRow("full colour, odd size") << colourPicture(QSize(37, 23), 1, 1, Scans::Progressive);
+        QTest::addRow("full colour, one band high") << colourPicture(QSize(690, 8), 1, 1, Scans::Progressive);
+        QTest::addRow("full colour, tall") << colourPicture(QSize(24, 700), 1, 1, Scans::Progressive);
+        QTest::addRow("colour halved across, bands of equal size")
+            << colourPicture(QSize(301, 77), 2, 1, Scans::Progressive);
+        QTest::addRow("colour quartered, pixels larger than their band")
+            << colourPicture(QSize(301, 77), 2, 2, Scans::Progressive);
+        QTest::addRow("full colour, blocks smoothed")
+            << colourPicture(QSize(200, 120), 1, 1, Scans::NeverRefined);
+        QTest::addRow("colour halved across, blocks smoothed")
+            << colourPicture(QSize(200, 120), 2, 1, Scans::NeverRefined);
+        QTest::addRow("grey") << greyPicture(QSize(130, 90), scanPerCoefficient(false));
+        QTest::addRow("baseline") << colourPicture(QSize(130, 90), 2, 2, Scans::Baseline);
+    }
+
+    void progressivePixelsAreLibjpegsOwn()
+    {
+        QFETCH(QByteArray, jpeg);
+        const QImage expected = decodedByLibjpegAlone(jpeg);
+        const QImage image = JpegDecoder::decode(jpeg);
+        QCOMPARE(image.size(), expected.size());
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(std::memcmp(image.constScanLine(y), expected.constScanLine(y), size_t(image.width()) * 4)
+                         == 0,
+                     qPrintable(u"row %1"_s.arg(y)));
         }
     }
 
