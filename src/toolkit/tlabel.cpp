@@ -38,12 +38,24 @@ void TLabel::fitToCaption()
 {
     if (!m_autoSize)
         return;
-    const QFontMetrics metrics(DefinitionFont::layoutFont(font()));
-    resize(metrics.horizontalAdvance(text()), metrics.height());
-    // A face standing in for the bitmap face draws a taller line than the label laid out in the
-    // bitmap face's metrics: its descenders, not the room above its accents, have to stay inside.
-    const bool tallerLine = QFontMetrics(font()).height() > height();
-    setAlignment(Qt::AlignLeft | (tallerLine ? Qt::AlignBottom : Qt::AlignTop));
+    // A definition hands the caption and the font over more than once, and showing polishes the
+    // label again: measure only what changed.
+    const QString caption = text();
+    const QFont current = font();
+    if (!m_fit.measured || caption != m_fit.caption || current != m_fit.font) {
+        const QFont laidOut = DefinitionFont::layoutFont(current);
+        const QFontMetrics metrics(laidOut);
+        m_fit.size = QSize(metrics.horizontalAdvance(caption), metrics.height());
+        // A face standing in for the bitmap face draws a taller line than the label laid out in
+        // the bitmap face's metrics: its descenders, not the room above its accents, have to stay
+        // inside.
+        m_fit.tallerLine = laidOut != current && QFontMetrics(current).height() > m_fit.size.height();
+        m_fit.caption = caption;
+        m_fit.font = current;
+        m_fit.measured = true;
+    }
+    resize(m_fit.size);
+    setAlignment(Qt::AlignLeft | (m_fit.tallerLine ? Qt::AlignBottom : Qt::AlignTop));
 }
 
 bool TLabel::event(QEvent *event)

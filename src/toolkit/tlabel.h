@@ -37,6 +37,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    struct Fit
+    {
+        QString caption;
+        QFont font;
+        QSize size;
+        bool tallerLine = false;
+        bool measured = false;
+    };
+
     bool m_autoSize = true;
+    Fit m_fit;
     ClickGesture m_click;
 };
