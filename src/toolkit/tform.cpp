@@ -48,10 +48,6 @@ void TForm::CreateParams(WindowParams &)
 
 void TForm::createWindow()
 {
-    // A definition gives a label its caption after its font; only now are both there.
-    for (TLabel *label : findChildren<TLabel *>())
-        label->fitToCaption();
-
     m_caption = windowTitle();
     m_params.style = WindowStyle::OverlappedWindow;
     m_params.exStyle = 0;
@@ -115,6 +111,15 @@ void TForm::bringToFront()
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    // Labels are measured as their window first shows, the hidden ones too: a window that stays
+    // hidden loads no fonts for them.
+    for (TLabel *label : findChildren<TLabel *>())
+        label->fitToCaption();
+    QWidget::showEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -57,6 +57,7 @@ protected:
     // the window.
     void createWindow();
 
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -36,7 +36,8 @@ void TLabel::setAutoSize(bool autoSize)
 
 void TLabel::fitToCaption()
 {
-    if (!m_autoSize)
+    // A label waits for its window to show, as Qt's layouts do.
+    if (!m_autoSize || (!window()->isVisible() && !isWindow()))
         return;
     // A definition hands the caption and the font over more than once, and showing polishes the
     // label again: measure only what changed.

@@ -117,8 +117,9 @@ private slots:
         }
     }
 
-    // Labels take the width of their text; the faces stand in for the definitions' one, so the
-    // widths may differ a little from the layout, but lines that continue one another must not meet.
+    // Labels take the width of their text as their window shows; the faces stand in for the
+    // definitions' one, so the widths may differ a little from the layout, but lines that continue
+    // one another must not meet.
     void labelsKeepCloseToTheDefinedWidths_data()
     {
         QTest::addColumn<QString>("name");
@@ -137,6 +138,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, width);
         ProgramWindows w;
+        click(w.menu.Image7);
         const QWidget *label = w.about.findChild<QWidget *>(name);
         QVERIFY2(qAbs(label->width() - width) <= width * 12 / 100,
                  qPrintable(QString::number(label->width())));
@@ -145,6 +147,7 @@ private slots:
     void linesThatContinueDoNotMeet()
     {
         ProgramWindows w;
+        click(w.menu.Image7);
         QVERIFY(w.about.Grlink1->geometry().right() < w.about.Label7->x());
         QVERIFY(w.about.Label10->geometry().right() < w.about.Label12->x());
         QVERIFY(w.about.Label12->geometry().right() < w.about.Label11->x());

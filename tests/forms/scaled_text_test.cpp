@@ -137,6 +137,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, width);
         ProgramWindows w;
+        // Labels take their size as their window shows.
+        static_cast<TForm *>(windowNamed(w, window))->showForm();
         auto *label = windowNamed(w, window)->findChild<TLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->size(), QSize(width, 13));
