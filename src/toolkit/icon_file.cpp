@@ -36,8 +36,8 @@ private:
     qsizetype m_size;
 };
 
-// The picture of one directory entry if it is an uncompressed 32-bit bitmap, as the painter keeps
-// pictures with an alpha channel: premultiplied.
+// The picture of one directory entry if it is an uncompressed 32-bit bitmap, with straight alpha as
+// the window system takes window icons.
 QImage decodeEntry(const IconData &data, qsizetype entry)
 {
     const qsizetype offset = data.word32(entry + 12);
@@ -63,7 +63,7 @@ QImage decodeEntry(const IconData &data, qsizetype entry)
         for (int x = 0; x < side; ++x, row += 4)
             out[x] = qRgba(row[2], row[1], row[0], row[3]);
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 // Adds the file's pictures to the icon, one for each size the file has.
@@ -79,7 +79,9 @@ void addPictures(QIcon &icon, QByteArrayView file)
         if (image.isNull() || sizes.contains(image.size()))
             continue;
         sizes.append(image.size());
-        icon.addPixmap(QPixmap::fromImage(image));
+        // Kept as it is: each window hands its icon to the window system in this format, and
+        // nothing in the program draws it.
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
 }
 

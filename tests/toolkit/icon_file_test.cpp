@@ -108,6 +108,19 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
     }
 
+    // Windows hand their icon to the window system with straight alpha: a faint edge pixel has to
+    // arrive with its own colour, not one rounded through premultiplied alpha.
+    void faintPixelsKeepTheirColour()
+    {
+        const QList<QRgb> faint{qRgba(200, 100, 50, 3), qRgba(10, 20, 30, 1), qRgba(255, 255, 255, 128),
+                                qRgba(0, 0, 0, 0)};
+        const QIcon icon = decodeIconFile(iconFile({{2, 32, faint}}));
+        const QImage image = icon.pixmap(2, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.pixel(0, 0), faint[0]);
+        QCOMPARE(image.pixel(1, 0), faint[1]);
+        QCOMPARE(image.pixel(0, 1), faint[2]);
+    }
+
     void takesThe32BitPictureOfEachSize()
     {
         const QList<QRgb> red(16 * 16, qRgba(255, 0, 0, 255));
