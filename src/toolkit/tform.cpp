@@ -3,6 +3,7 @@
 #include "content_fitter.h"
 #include "definition_font.h"
 #include "tapplication.h"
+#include "timage.h"
 #include "tlabel.h"
 #include "x11_window_hints.h"
 
@@ -97,7 +98,8 @@ void TForm::bringToFront()
     m_bringToFrontPending = false;
     if (isHidden())
         return;
-    if (testAttribute(Qt::WA_DontShowOnScreen)) {
+    const bool mapping = testAttribute(Qt::WA_DontShowOnScreen);
+    if (mapping) {
         // So far the form was shown to the program only. Map the window once, at its outer corner
         // and at the size it has by now: the native window is told both first, as a withdrawn
         // window still has its old size there, and its place is taken for the client area's.
@@ -111,6 +113,19 @@ void TForm::bringToFront()
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+    if (mapping)
+        decodePicturesWhileMapped();
+}
+
+void TForm::decodePicturesWhileMapped()
+{
+    // The window manager frames the window meanwhile; the decoder's working memory is freed
+    // before the window's drawing buffer is taken at the first drawing.
+    X11WindowHints::sendRequests();
+    for (TImage *picture : findChildren<TImage *>()) {
+        if (picture->isVisible())
+            picture->image();
+    }
 }
 
 void TForm::showEvent(QShowEvent *event)

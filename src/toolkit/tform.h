@@ -64,6 +64,7 @@ protected:
 private:
     void prepareNativeWindow();
     void bringToFront();
+    void decodePicturesWhileMapped();
 
     WindowParams m_params;
     QString m_caption;

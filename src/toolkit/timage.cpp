@@ -41,14 +41,6 @@ const QImage &TImage::image()
     return m_image;
 }
 
-// Decoding as the window is shown, before its first drawing, frees the decoder's working memory
-// before the window's own drawing buffer is taken.
-void TImage::showEvent(QShowEvent *event)
-{
-    image();
-    QWidget::showEvent(event);
-}
-
 void TImage::paintEvent(QPaintEvent *)
 {
     const QImage &picture = image();

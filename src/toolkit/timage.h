@@ -7,8 +7,9 @@
 
 // A picture control: shows a JPEG from the program's resources at its own size from the control's
 // top-left corner. On a screen with more than one pixel per unit it shows the picture's "@2x" file
-// where there is one, at the same size. The picture is decoded when it is first shown or drawn, and again
-// only if the window moves to a screen of another kind. A click on it emits clicked().
+// where there is one, at the same size. The picture is decoded when it is first drawn, or before
+// when its window asks for it, and again only if the window moves to a screen of another kind. A
+// click on it emits clicked().
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -30,7 +31,6 @@ signals:
     void clicked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -79,6 +79,12 @@ void setSkipTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
+void sendRequests()
+{
+    if (xcb_connection_t *connection = x11Connection())
+        xcb_flush(connection);
+}
+
 } // namespace X11WindowHints
 
 #else
@@ -90,6 +96,10 @@ void setBorderOnly(QWidget *)
 }
 
 void setSkipTaskbar(QWidget *)
+{
+}
+
+void sendRequests()
 {
 }
 

@@ -12,4 +12,7 @@ void setBorderOnly(QWidget *window);
 // window manager when the window is withdrawn, so it is written, where it is missing, before
 // every show.
 void setSkipTaskbar(QWidget *window);
+// Sends the requests made so far, so that the window system works on them while the program goes
+// on without waiting for an answer.
+void sendRequests();
 } // namespace X11WindowHints
