@@ -36,11 +36,17 @@ qsizetype alignUp(qsizetype value, qsizetype to)
 
 #if defined(Q_OS_UNIX)
 // Fresh pages read as zero, as libjpeg wants its coefficients to start. All of them are written
-// at once, so they are mapped in one go rather than one fault at a time.
+// at once, so where the system can, they are mapped in one go rather than one fault at a time.
+#if defined(MAP_POPULATE)
+constexpr int mapAtOnce = MAP_POPULATE;
+#else
+constexpr int mapAtOnce = 0;
+#endif
+
 uchar *mapFresh(qsizetype bytes)
 {
-    void *memory = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void *memory =
+        mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | mapAtOnce, -1, 0);
     return memory == MAP_FAILED ? nullptr : static_cast<uchar *>(memory);
 }
 
