@@ -67,8 +67,10 @@ jpeg_scan_info greyScan(int spectralStart, int spectralEnd, int bitHigh = 0, int
     return scan;
 }
 
-// A grey picture with a gradient, written by libjpeg; progressive with the given scans, if any.
-QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {})
+// A picture written by libjpeg: prepare sets what differs from the defaults, fillRow gives each row
+// of samples.
+template<typename Prepare, typename FillRow>
+QByteArray writtenPicture(QSize size, int components, J_COLOR_SPACE space, Prepare prepare, FillRow fillRow)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -79,18 +81,14 @@ QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {}
     jpeg_mem_dest(&info, &buffer, &length);
     info.image_width = JDIMENSION(size.width());
     info.image_height = JDIMENSION(size.height());
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
+    prepare(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(size.width()));
+    std::vector<JSAMPLE> row(size_t(size.width()) * size_t(components));
     while (info.next_scanline < info.image_height) {
-        for (size_t x = 0; x < row.size(); ++x)
-            row[x] = JSAMPLE((x + info.next_scanline) & 0xFF);
+        fillRow(row, info.next_scanline);
         JSAMPROW rows = row.data();
         jpeg_write_scanlines(&info, &rows, 1);
     }
@@ -101,31 +99,31 @@ QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {}
     return jpeg;
 }
 
+// A grey picture with a gradient; progressive with the given scans, if any.
+QByteArray greyPicture(QSize size, const std::vector<jpeg_scan_info> &scans = {})
+{
+    return writtenPicture(
+        size, 1, JCS_GRAYSCALE,
+        [&](jpeg_compress_struct &info) {
+            if (!scans.empty()) {
+                info.scan_info = scans.data();
+                info.num_scans = int(scans.size());
+            }
+        },
+        [](std::vector<JSAMPLE> &row, unsigned y) {
+            for (size_t x = 0; x < row.size(); ++x)
+                row[x] = JSAMPLE((x + y) & 0xFF);
+        });
+}
+
 enum class Scans { Baseline, Progressive, NeverRefined };
 
-// A colour picture with a pattern in every component, written by libjpeg with the luma sampled
-// horizontally and vertically by the given factors. Its AC coefficients may come in a first pass
-// that is never refined, which makes libjpeg smooth the blocks from their neighbours' coefficients.
+// A colour picture with a pattern in every component, with the luma sampled horizontally and
+// vertically by the given factors. Its AC coefficients may come in a first pass that is never
+// refined, which makes libjpeg smooth the blocks from their neighbours' coefficients.
 QByteArray colourPicture(QSize size, int lumaWide, int lumaHigh, Scans scans)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&info, &buffer, &length);
-    info.image_width = JDIMENSION(size.width());
-    info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    info.comp_info[0].h_samp_factor = lumaWide;
-    info.comp_info[0].v_samp_factor = lumaHigh;
     std::vector<jpeg_scan_info> script;
-    if (scans == Scans::Progressive)
-        jpeg_simple_progression(&info);
     if (scans == Scans::NeverRefined) {
         jpeg_scan_info dc{};
         dc.comps_in_scan = 3;
@@ -137,26 +135,27 @@ QByteArray colourPicture(QSize size, int lumaWide, int lumaHigh, Scans scans)
             ac.component_index[0] = component;
             script.push_back(ac);
         }
-        info.scan_info = script.data();
-        info.num_scans = int(script.size());
     }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
-    while (info.next_scanline < info.image_height) {
-        const unsigned y = info.next_scanline;
-        for (size_t x = 0; x < size_t(size.width()); ++x) {
-            row[3 * x] = JSAMPLE((x * 3 + y) & 0xFF);
-            row[3 * x + 1] = JSAMPLE(((x / 5) * 40 + y * 2) & 0xFF);
-            row[3 * x + 2] = JSAMPLE((x * y / 7) & 0xFF);
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray jpeg(reinterpret_cast<const char *>(buffer), qsizetype(length));
-    std::free(buffer);
-    return jpeg;
+    return writtenPicture(
+        size, 3, JCS_RGB,
+        [&](jpeg_compress_struct &info) {
+            jpeg_set_quality(&info, 90, TRUE);
+            info.comp_info[0].h_samp_factor = lumaWide;
+            info.comp_info[0].v_samp_factor = lumaHigh;
+            if (scans == Scans::Progressive)
+                jpeg_simple_progression(&info);
+            if (!script.empty()) {
+                info.scan_info = script.data();
+                info.num_scans = int(script.size());
+            }
+        },
+        [](std::vector<JSAMPLE> &row, unsigned y) {
+            for (size_t x = 0; x < row.size() / 3; ++x) {
+                row[3 * x] = JSAMPLE((x * 3 + y) & 0xFF);
+                row[3 * x + 1] = JSAMPLE(((x / 5) * 40 + y * 2) & 0xFF);
+                row[3 * x + 2] = JSAMPLE((x * y / 7) & 0xFF);
+            }
+        });
 }
 
 // The same stream decoded by libjpeg with its own memory, row by row into opaque 32-bit pixels.
