@@ -62,9 +62,10 @@ void TLabel::fitToCaption()
 bool TLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
-    // The caption and the font arrive from the definition after construction.
+    // The caption and the font arrive from the definition after construction; a label whose window
+    // was not shown then is measured as it shows.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::DynamicPropertyChange
-        || event->type() == QEvent::Polish)
+        || event->type() == QEvent::Polish || event->type() == QEvent::Show)
         fitToCaption();
     return handled;
 }

@@ -7,6 +7,7 @@
 #include "tobrelin_test_main.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -73,6 +74,18 @@ private slots:
         font.setPixelSize(11);
         label.setFont(font);
         QCOMPARE(label.size(), QSize(300, 40));
+    }
+
+    // A label in a window that is not shown yet takes the size of its caption as the window shows.
+    void labelInAWindowFitsAsTheWindowShows()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *label = new TLabel(&window);
+        label->setText(u"FAQ MySQL"_s);
+        window.show();
+        const QFontMetrics caption(label->font());
+        QCOMPARE(label->size(), QSize(caption.horizontalAdvance(label->text()), caption.height()));
     }
 
     void linkOpensAddressOrCaption_data()
