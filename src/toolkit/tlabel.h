@@ -24,7 +24,7 @@ public:
     void setAutoSize(bool autoSize);
 
     virtual void click();
-    // Sizes the label to its caption when AutoSize is on.
+    // Sizes the label to its caption when AutoSize is on, once its window shows.
     void fitToCaption();
 
 signals:
