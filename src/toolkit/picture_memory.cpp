@@ -176,20 +176,13 @@ void PictureMemory::realize(j_decompress_ptr info)
         array->rows = static_cast<JBLOCKARRAY>(info->mem->alloc_small(
             reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, sizeof(JBLOCKROW) * array->rowCount));
     }
+    // Without whole bands, one band holds each array whole, one after the other.
+    const JDIMENSION laidOutBands = banded ? bands : 1;
     qsizetype at = coefficients;
-    if (banded) {
-        for (JDIMENSION band = 0; band < bands; ++band) {
-            for (BlockArray *array = m_arrays; array; array = array->next) {
-                const JDIMENSION rowsPerBand = array->rowCount / bands;
-                for (JDIMENSION row = band * rowsPerBand; row < (band + 1) * rowsPerBand; ++row) {
-                    array->rows[row] = reinterpret_cast<JBLOCKROW>(m_base + at);
-                    at += array->rowBytes();
-                }
-            }
-        }
-    } else {
+    for (JDIMENSION band = 0; band < laidOutBands; ++band) {
         for (BlockArray *array = m_arrays; array; array = array->next) {
-            for (JDIMENSION row = 0; row < array->rowCount; ++row) {
+            const JDIMENSION rowsPerBand = array->rowCount / laidOutBands;
+            for (JDIMENSION row = band * rowsPerBand; row < (band + 1) * rowsPerBand; ++row) {
                 array->rows[row] = reinterpret_cast<JBLOCKROW>(m_base + at);
                 at += array->rowBytes();
             }
