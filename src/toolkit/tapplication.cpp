@@ -36,7 +36,9 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(loadIconFile(QStringLiteral(":/icons/MAINICON.ico"), devicePixelRatio()));
+    // Not the application's default icon: a native window made with that hands the window system
+    // the whole icon twice, and the hidden windows are made at start.
+    m_programIcon = loadIconFile(QStringLiteral(":/icons/MAINICON.ico"), devicePixelRatio());
     DefinitionFont::loadDesignFace();
     loadStandardTexts(QLocale::system());
 }
@@ -70,6 +72,12 @@ QString TApplication::title()
     return titleFromExecutable(QCoreApplication::applicationFilePath());
 }
 
+QIcon TApplication::programIcon()
+{
+    const auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());
+    return app ? app->m_programIcon : QIcon();
+}
+
 QCursor TApplication::resourceCursor(const QString &name)
 {
     static QHash<QString, QCursor> loaded;
@@ -91,7 +99,9 @@ void TApplication::report(const QString &message)
         m_reporter(message);
         return;
     }
-    QMessageBox::critical(activeWindow(), title(), message);
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, activeWindow());
+    box.setWindowIcon(m_programIcon);
+    box.exec();
 }
 
 bool TApplication::showToolTip(QObject *receiver, QEvent *event)

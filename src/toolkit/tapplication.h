@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QPointer>
 #include <QTranslator>
 
@@ -25,6 +26,10 @@ public:
     static QString titleFromExecutable(const QString &path);
     static QString title();
 
+    // The program's icon, in the sizes the resources hold for the screens. Each window gets it as
+    // it is first mapped.
+    static QIcon programIcon();
+
     // A cursor from the program's resources (":/cursors/<name>.cur"), sized for the screens.
     static QCursor resourceCursor(const QString &name);
 
@@ -45,6 +50,7 @@ private:
     bool showToolTip(QObject *receiver, QEvent *event);
     void report(const QString &message);
 
+    QIcon m_programIcon;
     ErrorReporter m_reporter;
     QTranslator m_standardTexts;
     // The control whose tip has shown since the pointer came onto it.

@@ -106,6 +106,8 @@ void TForm::bringToFront()
         hide();
         setAttribute(Qt::WA_DontShowOnScreen, false);
         prepareNativeWindow();
+        if (!testAttribute(Qt::WA_SetWindowIcon))
+            setWindowIcon(TApplication::programIcon());
         windowHandle()->resize(size());
         windowHandle()->setFramePosition(m_place);
         show();

@@ -17,6 +17,7 @@ read -r x y w h < <(client_geometry "$about")
 expect_eq "about client size" "$w x $h" "590 x 392"
 expect_eq "about decorations" "$(xprop -id "$about" _MOTIF_WM_HINTS | sed -n 's/.*= //p')" "0x2, 0x0, 0x2, 0x0, 0x0"
 xprop -id "$about" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the about window has its own task-bar entry"
+expect_program_icon "$about" "the about window"
 
 click_at "$about" 560 372 # "Close"
 wait_unmapped "$about"

@@ -49,6 +49,17 @@ start_program() {
     PROGRAM_PID=$!
 }
 
+# Checks that the window hands the window system the program's icon, with the sizes the title
+# bar takes at one and at two pixels per unit.
+expect_program_icon() { # id what
+    local icons
+    icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+    for size in 16 32; do
+        [[ $icons == *"Icon ($size x $size)"* ]] || fail "$2 offers no icon of $size pixels: $icons"
+    done
+    echo "ok: $2 offers the program's icon"
+}
+
 # Waits until the program has a mapped window with the given name; prints its id.
 wait_window() { # name [pid]
     local pid=${2:-$PROGRAM_PID} id

@@ -23,6 +23,7 @@ read -r left right top bottom < <(frame_extents "$viewer")
 (( top > left )) || fail "the viewer has no title bar"
 xprop -id "$viewer" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the viewer has its own task-bar entry"
 echo "ok: viewer has a title bar and no task-bar entry of its own"
+expect_program_icon "$viewer" "the viewer"
 
 # Every label of every page opens an article of its own.
 article_changed() { # sets sum to the viewer's picture once it differs from the previous one

@@ -14,11 +14,7 @@ PROGRAM_PID=$!
 menu=$(wait_window tobrelin)
 class=$(xprop -id "$menu" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')
 expect_eq "window class" "$class" "$expected_class"
-icons=$(xprop -id "$menu" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-for size in 16 32; do
-    [[ $icons == *"Icon ($size x $size)"* ]] || fail "the window offers no icon of $size pixels: $icons"
-done
-echo "ok: the window offers its icon for the title bar at one and two pixels per unit"
+expect_program_icon "$menu" "the menu window"
 
 # Pictures for the software centre: the menu with the FAQ topics, and an article in the viewer.
 window_sum() { import -window "$1" rgb:- | md5sum | cut -d' ' -f1; }

@@ -105,7 +105,7 @@ private slots:
         app->setErrorReporter(nullptr);
     }
 
-    void iconComesFromTheResources() { QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty()); }
+    void iconComesFromTheResources() { QVERIFY(!TApplication::programIcon().availableSizes().isEmpty()); }
 
     void standardTextsFollowTheLocale_data()
     {

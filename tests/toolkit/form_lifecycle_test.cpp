@@ -99,6 +99,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
     }
 
+    // The windows shown after the first one carry the program's icon as well.
+    void shownWindowsCarryTheProgramIcon()
+    {
+        const QList<QSize> sizes = TApplication::programIcon().availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        PlainForm menu({196, 152}, {690, 450});
+        PlainForm viewer({194, 182}, {680, 445});
+        menu.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        viewer.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(menu.windowHandle()->icon().availableSizes(), sizes);
+        QCOMPARE(viewer.windowHandle()->icon().availableSizes(), sizes);
+    }
+
     // Closing only hides: showing again maps the same native window.
     void closedWindowKeepsItsNativeWindow()
     {

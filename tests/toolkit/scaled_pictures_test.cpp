@@ -104,7 +104,7 @@ private slots:
 
     void windowIconHasTheDoubledSizes()
     {
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = TApplication::programIcon();
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         const QPixmap titleBar = icon.pixmap(QSize(16, 16));
         QCOMPARE(titleBar.size(), QSize(32, 32));
