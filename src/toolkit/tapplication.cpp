@@ -40,11 +40,17 @@ TApplication::TApplication(int &argc, char **argv)
     // the whole icon twice, and the hidden windows are made at start.
     m_programIcon = loadIconFile(QStringLiteral(":/icons/MAINICON.ico"), devicePixelRatio());
     DefinitionFont::loadDesignFace();
-    loadStandardTexts(QLocale::system());
+}
+
+void TApplication::loadUsersStandardTexts()
+{
+    if (m_usersStandardTextsPending)
+        loadStandardTexts(QLocale::system());
 }
 
 bool TApplication::loadStandardTexts(const QLocale &locale)
 {
+    m_usersStandardTextsPending = false;
     removeTranslator(&m_standardTexts);
     const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!m_standardTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), directory))
@@ -99,6 +105,7 @@ void TApplication::report(const QString &message)
         m_reporter(message);
         return;
     }
+    loadUsersStandardTexts();
     QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, activeWindow());
     box.setWindowIcon(m_programIcon);
     box.exec();
@@ -126,7 +133,12 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
             return true;
         if (event->type() == QEvent::Leave && receiver == m_toolTipShownOn)
             m_toolTipShownOn = nullptr;
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // Nothing shows Qt's own texts before the user acts: they are read once the first window
+        // is on the screen, not before it.
+        if (event->type() == QEvent::Expose && m_usersStandardTextsPending)
+            QMetaObject::invokeMethod(this, &TApplication::loadUsersStandardTexts, Qt::QueuedConnection);
+        return handled;
     } catch (const std::exception &error) {
         report(QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -37,7 +37,8 @@ public:
     void setErrorReporter(ErrorReporter reporter);
 
     // Puts Qt's own texts (the text boxes' context menu, the standard buttons) in the language of
-    // the locale, in place of those of an earlier call. At start that is the user's locale.
+    // the locale, in place of those of an earlier call. Unless called before, the user's locale
+    // takes effect once the first window has been drawn.
     // Returns whether Qt has texts in that language; without them it speaks English.
     bool loadStandardTexts(const QLocale &locale);
 
@@ -49,10 +50,12 @@ public:
 private:
     bool showToolTip(QObject *receiver, QEvent *event);
     void report(const QString &message);
+    void loadUsersStandardTexts();
 
     QIcon m_programIcon;
     ErrorReporter m_reporter;
     QTranslator m_standardTexts;
+    bool m_usersStandardTextsPending = true;
     // The control whose tip has shown since the pointer came onto it.
     QPointer<QWidget> m_toolTipShownOn;
 };

@@ -132,6 +132,18 @@ private slots:
         QVERIFY2(items.contains(selectAll), qPrintable(items.join(u", ")));
     }
 
+    // A desktop in Russian: the second run of this suite (application_russian_test) has it.
+    void usersLanguageComesWithTheFirstWindow()
+    {
+        if (QLocale::system().language() != QLocale::Russian)
+            QSKIP("the user's language is Russian in the suite's second run");
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(contextMenuItems().contains(u"Копировать"_s),
+                     qPrintable(contextMenuItems().join(u", ")));
+    }
+
     void toolTipShowsOncePerVisit()
     {
         QWidget window;
