@@ -7,6 +7,8 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype directorySize = 6;
@@ -36,9 +38,18 @@ private:
     qsizetype m_size;
 };
 
-// The picture of one directory entry if it is an uncompressed 32-bit bitmap, with straight alpha as
-// the window system takes window icons.
-QImage decodeEntry(const IconData &data, qsizetype entry)
+// One picture of an icon file: an uncompressed 32-bit bitmap, its rows stored bottom-up, each
+// pixel as blue, green, red and alpha (straight alpha, as the window system takes window icons).
+struct Picture
+{
+    int side = 0;
+    const uchar *bottomUpRows = nullptr;
+
+    const uchar *row(int y) const { return bottomUpRows + qsizetype(side - 1 - y) * side * 4; }
+};
+
+// The picture of one directory entry, or none if the entry is not a readable 32-bit bitmap.
+Picture entryPicture(const IconData &data, qsizetype entry)
 {
     const qsizetype offset = data.word32(entry + 12);
     if (!data.holds(offset, infoHeaderSize) || data.word32(offset) != infoHeaderSize)
@@ -50,57 +61,107 @@ QImage decodeEntry(const IconData &data, qsizetype entry)
     // The height counts the picture and its mask, which the alpha channel makes redundant.
     if (!plain32 || width <= 0 || width > maxSide || doubleHeight != 2 * width)
         return {};
-    const int side = width;
     const qsizetype pixels = offset + infoHeaderSize;
-    if (!data.holds(pixels, qsizetype(side) * side * 4))
+    if (!data.holds(pixels, qsizetype(width) * width * 4))
         return {};
-
-    QImage image(side, side, QImage::Format_ARGB32);
-    for (int y = 0; y < side; ++y) {
-        // Rows are stored bottom-up, each pixel as blue, green, red and alpha.
-        const uchar *row = data.at(pixels + qsizetype(side - 1 - y) * side * 4);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < side; ++x, row += 4)
-            out[x] = qRgba(row[2], row[1], row[0], row[3]);
-    }
-    return image;
+    return {width, data.at(pixels)};
 }
 
-// Adds the file's pictures to the icon, one for each size the file has.
-void addPictures(QIcon &icon, QByteArrayView file)
+// Adds the file's pictures, the first of each size in it. A picture of a size already collected,
+// from another file, takes that one's place.
+void collectPictures(QList<Picture> &pictures, QByteArrayView file)
 {
     const IconData data(reinterpret_cast<const uchar *>(file.data()), file.size());
     if (!data.holds(0, directorySize) || data.word16(0) != 0 || data.word16(2) != 1)
         return;
-    QList<QSize> sizes;
+    QList<int> sides;
     const int entries = data.word16(4);
     for (int i = 0; i < entries && data.holds(directorySize + i * entrySize, entrySize); ++i) {
-        const QImage image = decodeEntry(data, directorySize + i * entrySize);
-        if (image.isNull() || sizes.contains(image.size()))
+        const Picture picture = entryPicture(data, directorySize + i * entrySize);
+        if (picture.side == 0 || sides.contains(picture.side))
             continue;
-        sizes.append(image.size());
-        // Kept as it is: each window hands its icon to the window system in this format, and
-        // nothing in the program draws it.
+        sides.append(picture.side);
+        const auto same = std::find_if(pictures.begin(), pictures.end(),
+                                       [&](const Picture &p) { return p.side == picture.side; });
+        if (same != pictures.end())
+            *same = picture;
+        else
+            pictures.append(picture);
+    }
+}
+
+QIcon iconOf(const QList<Picture> &pictures)
+{
+    QIcon icon;
+    for (const Picture &picture : pictures) {
+        QImage image(picture.side, picture.side, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.side; ++y) {
+            const uchar *row = picture.row(y);
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < picture.side; ++x, row += 4)
+                out[x] = qRgba(row[2], row[1], row[0], row[3]);
+        }
+        // Kept as it is: nothing in the program draws the icon.
         icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
+    return icon;
+}
+
+QList<quint32> x11PropertyOf(const QList<Picture> &pictures)
+{
+    QList<quint32> property;
+    for (const Picture &picture : pictures) {
+        property << quint32(picture.side) << quint32(picture.side);
+        const qsizetype start = property.size();
+        property.resize(start + qsizetype(picture.side) * picture.side);
+        // Blue, green, red and alpha in this order are a little-endian 0xAARRGGBB.
+        for (int y = 0; y < picture.side; ++y)
+            qFromLittleEndian<quint32>(picture.row(y), picture.side,
+                                       property.data() + start + y * picture.side);
+    }
+    return property;
+}
+
+// The pictures of an icon file in the program's resources, read where they lie when stored
+// uncompressed, and on a dense screen those of its "@2x" file too, handed to make().
+template<typename Make> auto fromResource(const QString &resourcePath, qreal devicePixelRatio, Make make)
+{
+    const QByteArray file = QResource(resourcePath).uncompressedData();
+    QByteArray doubledFile;
+    QList<Picture> pictures;
+    collectPictures(pictures, file);
+    const ScaledResource::Choice doubled = ScaledResource::forRatio(resourcePath, devicePixelRatio);
+    if (doubled.ratio > 1) {
+        doubledFile = QResource(doubled.path).uncompressedData();
+        collectPictures(pictures, doubledFile);
+    }
+    if (pictures.isEmpty())
+        qWarning("Icon %s cannot be read", qPrintable(resourcePath));
+    return make(pictures);
 }
 
 } // namespace
 
 QIcon decodeIconFile(QByteArrayView file)
 {
-    QIcon icon;
-    addPictures(icon, file);
-    return icon;
+    QList<Picture> pictures;
+    collectPictures(pictures, file);
+    return iconOf(pictures);
 }
 
 QIcon loadIconFile(const QString &resourcePath, qreal devicePixelRatio)
 {
-    QIcon icon = decodeIconFile(QResource(resourcePath).uncompressedData());
-    const ScaledResource::Choice doubled = ScaledResource::forRatio(resourcePath, devicePixelRatio);
-    if (doubled.ratio > 1)
-        addPictures(icon, QResource(doubled.path).uncompressedData());
-    if (icon.isNull())
-        qWarning("Icon %s cannot be read", qPrintable(resourcePath));
-    return icon;
+    return fromResource(resourcePath, devicePixelRatio, iconOf);
+}
+
+QList<quint32> x11IconProperty(QByteArrayView file)
+{
+    QList<Picture> pictures;
+    collectPictures(pictures, file);
+    return x11PropertyOf(pictures);
+}
+
+QList<quint32> loadX11IconProperty(const QString &resourcePath, qreal devicePixelRatio)
+{
+    return fromResource(resourcePath, devicePixelRatio, x11PropertyOf);
 }

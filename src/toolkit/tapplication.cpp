@@ -36,9 +36,6 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
-    // Not the application's default icon: a native window made with that hands the window system
-    // the whole icon twice, and the hidden windows are made at start.
-    m_programIcon = loadIconFile(QStringLiteral(":/icons/MAINICON.ico"), devicePixelRatio());
     DefinitionFont::loadDesignFace();
 }
 
@@ -78,10 +75,31 @@ QString TApplication::title()
     return titleFromExecutable(QCoreApplication::applicationFilePath());
 }
 
+namespace {
+constexpr auto programIconFile = ":/icons/MAINICON.ico";
+}
+
+// Not the application's default icon: a native window made with that hands the window system the
+// whole icon twice, and the hidden windows are made at start.
 QIcon TApplication::programIcon()
 {
-    const auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());
-    return app ? app->m_programIcon : QIcon();
+    auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());
+    if (!app)
+        return {};
+    if (app->m_programIcon.isNull())
+        app->m_programIcon = loadIconFile(QString::fromLatin1(programIconFile), app->devicePixelRatio());
+    return app->m_programIcon;
+}
+
+QList<quint32> TApplication::programIconProperty()
+{
+    auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());
+    if (!app)
+        return {};
+    if (app->m_programIconProperty.isEmpty())
+        app->m_programIconProperty =
+            loadX11IconProperty(QString::fromLatin1(programIconFile), app->devicePixelRatio());
+    return app->m_programIconProperty;
 }
 
 QCursor TApplication::resourceCursor(const QString &name)
@@ -107,7 +125,7 @@ void TApplication::report(const QString &message)
     }
     loadUsersStandardTexts();
     QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, activeWindow());
-    box.setWindowIcon(m_programIcon);
+    box.setWindowIcon(programIcon());
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QTranslator>
 
@@ -26,9 +27,11 @@ public:
     static QString titleFromExecutable(const QString &path);
     static QString title();
 
-    // The program's icon, in the sizes the resources hold for the screens. Each window gets it as
-    // it is first mapped.
+    // The program's icon, in the sizes the resources hold for the screens, read when first asked
+    // for. Each window gets it as it is first mapped.
     static QIcon programIcon();
+    // The same pictures as an X window manager takes them (see x11IconProperty).
+    static QList<quint32> programIconProperty();
 
     // A cursor from the program's resources (":/cursors/<name>.cur"), sized for the screens.
     static QCursor resourceCursor(const QString &name);
@@ -53,6 +56,7 @@ private:
     void loadUsersStandardTexts();
 
     QIcon m_programIcon;
+    QList<quint32> m_programIconProperty;
     ErrorReporter m_reporter;
     QTranslator m_standardTexts;
     bool m_usersStandardTextsPending = true;

@@ -106,8 +106,8 @@ void TForm::bringToFront()
         hide();
         setAttribute(Qt::WA_DontShowOnScreen, false);
         prepareNativeWindow();
-        if (!testAttribute(Qt::WA_SetWindowIcon))
-            setWindowIcon(TApplication::programIcon());
+        if (!m_iconOffered && !testAttribute(Qt::WA_SetWindowIcon))
+            offerProgramIcon();
         windowHandle()->resize(size());
         windowHandle()->setFramePosition(m_place);
         show();
@@ -117,6 +117,13 @@ void TForm::bringToFront()
     activateWindow();
     if (mapping)
         decodePicturesWhileMapped();
+}
+
+void TForm::offerProgramIcon()
+{
+    if (!X11WindowHints::setIcon(this, TApplication::programIconProperty()))
+        setWindowIcon(TApplication::programIcon());
+    m_iconOffered = true;
 }
 
 void TForm::decodePicturesWhileMapped()

@@ -64,6 +64,9 @@ protected:
 private:
     void prepareNativeWindow();
     void bringToFront();
+    // Once, before the first mapping: on X11 the pictures go to the window manager as they are
+    // stored, which Qt's own path would convert and copy first.
+    void offerProgramIcon();
     void decodePicturesWhileMapped();
 
     WindowParams m_params;
@@ -71,5 +74,6 @@ private:
     QColor m_color;
     bool m_autoSize = false;
     bool m_bringToFrontPending = false;
+    bool m_iconOffered = false;
     QPoint m_place; // outer corner at which the window is mapped when shown again
 };

@@ -79,6 +79,19 @@ void setSkipTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
+bool setIcon(QWidget *window, const QList<quint32> &property)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    if (property.isEmpty())
+        return true;
+    const xcb_atom_t icon = atom(connection, "_NET_WM_ICON");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), icon,
+                        XCB_ATOM_CARDINAL, 32, static_cast<uint32_t>(property.size()), property.constData());
+    return true;
+}
+
 void sendRequests()
 {
     if (xcb_connection_t *connection = x11Connection())
@@ -97,6 +110,11 @@ void setBorderOnly(QWidget *)
 
 void setSkipTaskbar(QWidget *)
 {
+}
+
+bool setIcon(QWidget *, const QList<quint32> &)
+{
+    return false;
 }
 
 void sendRequests()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
 // Window-manager hints that Qt has no call for. They are written on the native window after it
@@ -12,6 +14,10 @@ void setBorderOnly(QWidget *window);
 // window manager when the window is withdrawn, so it is written, where it is missing, before
 // every show.
 void setSkipTaskbar(QWidget *window);
+// Offers the window manager the window's icon, laid out as x11IconProperty() gives it, as it
+// stands: Qt would convert and copy every picture first. Returns false, having done nothing, where
+// the window system is not X11.
+bool setIcon(QWidget *window, const QList<quint32> &property);
 // Sends the requests made so far, so that the window system works on them while the program goes
 // on without waiting for an answer.
 void sendRequests();

@@ -49,15 +49,11 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# Checks that the window hands the window system the program's icon, with the sizes the title
-# bar takes at one and at two pixels per unit.
+# The window offers the window manager every 32-bit picture of the program's icon file.
 expect_program_icon() { # id what
     local icons
-    icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-    for size in 16 32; do
-        [[ $icons == *"Icon ($size x $size)"* ]] || fail "$2 offers no icon of $size pixels: $icons"
-    done
-    echo "ok: $2 offers the program's icon"
+    icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    expect_eq "icon sizes $2 offers" "$icons" "$(printf 'Icon (%s x %s) ' 16 16 24 24 32 32 48 48 64 64 72 72 96 96 128 128)"
 }
 
 # Waits until the program has a mapped window with the given name; prints its id.

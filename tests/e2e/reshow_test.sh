@@ -80,7 +80,9 @@ read -r x y w h < <(client_geometry "$viewer")
 expect_eq "client size after showing again" "$w x $h" "670 x 440"
 expect_eq "outer corner after showing again" "$(outer_corner "$viewer")" "194 182"
 xprop -id "$viewer" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the viewer shown again has a task-bar entry"
+expect_program_icon "$viewer" "the viewer shown again"
 kill "$xev_pid"
+expect_eq "times the icon was offered again" "$(grep -c '(_NET_WM_ICON)' "$E2E_WORK/events")" "0"
 expect_eq "times mapped" "$(grep -c '^MapNotify' "$E2E_WORK/events")" "1"
 sizes=$(grep -A1 '^ConfigureNotify' "$E2E_WORK/events" | grep -o 'width [0-9]*, height [0-9]*' | sort -u)
 expect_eq "sizes the window took" "$sizes" "width 670, height 440"

@@ -2,6 +2,7 @@
 #include "tobrelin_test_main.h"
 
 #include <QImageReader>
+#include <QMap>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -90,6 +91,62 @@ QList<int> sides(const QIcon &icon)
     return found;
 }
 
+// The 32-bit pictures of an icon file as Qt's own reader sees them, by side.
+QMap<int, QImage> qtsPictures(const QString &path)
+{
+    QMap<int, QImage> pictures;
+    QImageReader reader(path, "ico");
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i))
+            return {};
+        const QImage picture = reader.read();
+        if (picture.hasAlphaChannel() && picture.text(u"_q_icoOrigDepth"_s) == u"32"_s)
+            pictures.insert(picture.width(), picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    return pictures;
+}
+
+// Qt's reader rounds the colours of translucent pixels through premultiplied alpha.
+bool samePicture(const QImage &ours, const QImage &reference)
+{
+    if (ours.size() != reference.size() || ours.isNull())
+        return false;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = reference.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 1 || qAbs(qGreen(a) - qGreen(b)) > 1
+                || qAbs(qBlue(a) - qBlue(b)) > 1 || qAlpha(a) != qAlpha(b)) {
+                qWarning("pixel %d,%d: %08x where %08x", x, y, a, b);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The pictures of a _NET_WM_ICON property, by side; an empty map if the property is malformed.
+QMap<int, QImage> propertyPictures(const QList<quint32> &property)
+{
+    QMap<int, QImage> pictures;
+    for (qsizetype at = 0; at < property.size();) {
+        if (at + 2 > property.size())
+            return {};
+        const int width = int(property[at]);
+        const int height = int(property[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > property.size())
+            return {};
+        QImage picture(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, property[at + qsizetype(y) * width + x]);
+        pictures.insert(width, picture);
+        at += qsizetype(width) * height;
+    }
+    return pictures;
+}
+
 } // namespace
 
 class IconFileTest : public QObject
@@ -129,6 +186,17 @@ private slots:
         QCOMPARE(icon.pixmap(16, 16).toImage().pixel(8, 8), qRgba(255, 0, 0, 255));
     }
 
+    // What the window manager reads: each picture's width and height, then its pixels from the
+    // top row down, straight alpha, entries of fewer colours passed over.
+    void x11PropertyHoldsEachPictureFromItsTopRow()
+    {
+        const QList<QRgb> faint{qRgba(200, 100, 50, 3)};
+        const QList<quint32> property =
+            x11IconProperty(iconFile({{2, 32, quarters}, {2, 8, {}}, {1, 32, faint}}));
+        const QList<quint32> expected{2, 2, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00000000, 1, 1, 0x03C86432};
+        QCOMPARE(property, expected);
+    }
+
     void damagedFilesGiveAnEmptyIcon_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -154,34 +222,37 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QVERIFY(decodeIconFile(file).isNull());
+        QVERIFY(x11IconProperty(file).isEmpty());
     }
 
+    // Both forms of the program's icon against Qt's own reader of the file, picture by picture.
     void theProgramsIconAgreesWithQtsReader()
     {
         const QIcon icon = loadIconFile(u":/icons/MAINICON.ico"_s);
         QCOMPARE(sides(icon), (QList<int>{16, 24, 32, 48, 64, 72, 96, 128}));
-        QImageReader reader(u":/icons/MAINICON.ico"_s, "ico");
-        int compared = 0;
-        for (int i = 0; i < reader.imageCount(); ++i) {
-            QVERIFY(reader.jumpToImage(i));
-            QImage reference = reader.read();
-            if (!reference.hasAlphaChannel() || reference.text(u"_q_icoOrigDepth"_s) != u"32"_s)
-                continue;
-            const int side = reference.width();
+        const QMap<int, QImage> property = propertyPictures(loadX11IconProperty(u":/icons/MAINICON.ico"_s));
+        const QMap<int, QImage> reference = qtsPictures(u":/icons/MAINICON.ico"_s);
+        QCOMPARE(reference.size(), 8);
+        QCOMPARE(property.keys(), reference.keys());
+        for (const QImage &picture : reference) {
+            const int side = picture.width();
             const QImage ours = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
-            reference.convertTo(QImage::Format_ARGB32);
-            for (int y = 0; y < side; ++y) {
-                for (int x = 0; x < side; ++x) {
-                    const QRgb a = ours.pixel(x, y);
-                    const QRgb b = reference.pixel(x, y);
-                    QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1
-                                 && qAbs(qBlue(a) - qBlue(b)) <= 1 && qAlpha(a) == qAlpha(b),
-                             qPrintable(u"%1 px: pixel %2,%3"_s.arg(side).arg(x).arg(y)));
-                }
-            }
-            ++compared;
+            QVERIFY2(samePicture(ours, picture), qPrintable(u"icon, %1 px"_s.arg(side)));
+            QVERIFY2(samePicture(property.value(side), picture), qPrintable(u"property, %1 px"_s.arg(side)));
         }
-        QCOMPARE(compared, 8);
+    }
+
+    // On a dense screen the doubled file adds its larger pictures.
+    void theDenseScreensPropertyTakesTheDoubledPictures()
+    {
+        const QMap<int, QImage> pictures =
+            propertyPictures(loadX11IconProperty(u":/icons/MAINICON.ico"_s, 2));
+        QCOMPARE(pictures.keys(), (QList<int>{16, 24, 32, 48, 64, 72, 96, 128, 144, 192, 256}));
+        const QMap<int, QImage> single = qtsPictures(u":/icons/MAINICON.ico"_s);
+        const QMap<int, QImage> doubled = qtsPictures(u":/icons/MAINICON@2x.ico"_s);
+        QVERIFY(samePicture(pictures.value(16), single.value(16)));
+        QVERIFY(samePicture(pictures.value(32), doubled.value(32)));
+        QVERIFY(samePicture(pictures.value(256), doubled.value(256)));
     }
 
     void aMissingResourceWarns()
