@@ -66,11 +66,6 @@ void TForm::createWindow()
     // The fitter lives as the window's child.
     if (m_autoSize)
         new ContentFitter(this);
-
-    // The native window lives as long as the form; closing another form than the main one only
-    // hides it (eventFilter), so it keeps its id and its place.
-    winId();
-    windowHandle()->installEventFilter(this);
 }
 
 void TForm::prepareNativeWindow()
@@ -84,12 +79,24 @@ void TForm::prepareNativeWindow()
 void TForm::showForm()
 {
     if (isHidden()) {
+        watchNativeWindow();
         setAttribute(Qt::WA_DontShowOnScreen);
         show();
     }
     if (!m_bringToFrontPending) {
         m_bringToFrontPending = true;
         QMetaObject::invokeMethod(this, &TForm::bringToFront, Qt::QueuedConnection);
+    }
+}
+
+void TForm::watchNativeWindow()
+{
+    // The native window is made as the form first shows, and lives as long as the form: closing
+    // another form than the main one only hides it (eventFilter), so it keeps its id and its place.
+    if (!m_nativeWindowWatched) {
+        winId();
+        windowHandle()->installEventFilter(this);
+        m_nativeWindowWatched = true;
     }
 }
 

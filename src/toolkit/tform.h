@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watchNativeWindow();
     void prepareNativeWindow();
     void bringToFront();
     // Once, before the first mapping: on X11 the pictures go to the window manager as they are
@@ -75,5 +76,6 @@ private:
     bool m_autoSize = false;
     bool m_bringToFrontPending = false;
     bool m_iconOffered = false;
+    bool m_nativeWindowWatched = false;
     QPoint m_place; // outer corner at which the window is mapped when shown again
 };

@@ -139,12 +139,15 @@ private slots:
         FittingForm viewer;
         menu.showForm();
         QList<QSize> appeared;
-        connect(viewer.windowHandle(), &QWindow::visibleChanged, &viewer, [&](bool visible) {
-            if (visible)
-                appeared.append(viewer.windowHandle()->size());
-        });
         for (int round = 0; round < 2; ++round) {
             viewer.showForm();
+            // The native window exists once the form shows, and is mapped after this handler.
+            if (round == 0) {
+                connect(viewer.windowHandle(), &QWindow::visibleChanged, &viewer, [&](bool visible) {
+                    if (visible)
+                        appeared.append(viewer.windowHandle()->size());
+                });
+            }
             QVERIFY(viewer.isVisible());
             viewer.control->resize(670 + round, 440);
             QTRY_COMPARE(appeared.size(), round + 1);
