@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-extra                        # a bold that is heavier than the regular face
     fonts-roboto-unhinted                     # 8-point text on a dense screen
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
+    libxcb-xfixes0-dev                        # the end-to-end tests read the pointer's cursor
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
 )
 

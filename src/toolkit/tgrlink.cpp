@@ -30,7 +30,15 @@ TGrlink::TGrlink(QWidget *parent)
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    setCursor(TApplication::resourceCursor(QStringLiteral("HAND")));
+}
+
+void TGrlink::enterEvent(QEnterEvent *event)
+{
+    // The hand is read from the resources as the pointer first comes onto a link, not at start;
+    // the cursor is chosen once the control under the pointer has had this event.
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(TApplication::resourceCursor(QStringLiteral("HAND")));
+    TLabel::enterEvent(event);
 }
 
 QString TGrlink::target() const

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The menu window of the real program: a category page, a forum link's "Copy" and click, "Exit".
+# The menu window of the real program: a category page, a forum link's cursor, "Copy" and click,
+# "Exit".
 source "$(dirname "$0")/lib.sh"
 
 # A stand-in for the desktop's opener: records the address it is asked to open.
@@ -28,6 +29,22 @@ done
 screenshot menu_faq.png
 (( changed > 500 )) || fail "the FAQ labels were not drawn ($changed pixels changed)"
 echo "ok: FAQ page drawn ($changed pixels changed)"
+
+# The pointer on a forum link shows the program's hand, 32 pixels with its hot spot at the
+# fingertip; away from the links it does not.
+pointer_shows() { # cursor
+    [[ $("$POINTER_CURSOR") == "$1" ]]
+}
+pointer_is_not_the_hand() {
+    [[ $("$POINTER_CURSOR") != "32x32 hot 5,0" ]]
+}
+xdotool mousemove --window "$menu" 20 20
+wait_until "the pointer off the links is not the hand" pointer_is_not_the_hand
+xdotool mousemove --window "$menu" 110 173
+wait_until "the pointer on a link shows the hand" pointer_shows "32x32 hot 5,0"
+echo "ok: the hand shows on a link"
+xdotool mousemove --window "$menu" 20 20
+wait_until "the hand goes off the link" pointer_is_not_the_hand
 
 # "Copy" on the first forum link puts its caption on the clipboard.
 click_at "$menu" 110 173 3

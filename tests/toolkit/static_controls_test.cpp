@@ -148,6 +148,9 @@ private slots:
         QCOMPARE(link.TextColor(), QColor(0, 0, 255));
         QCOMPARE(link.ActiveColor(), QColor(128, 0, 128));
         QVERIFY(link.font().underline());
+        // The pointer comes onto the link.
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(&link, &enter);
         QCOMPARE(link.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(link.cursor().hotSpot(), QPoint(5, 0));
     }
