@@ -18,6 +18,6 @@ QIcon loadIconFile(const QString &resourcePath, qreal devicePixelRatio = 1);
 
 // The same pictures as an X window manager takes a window's icon (the _NET_WM_ICON property): for
 // each picture its width, its height, then its pixels as 0xAARRGGBB with straight alpha, rows from
-// the top. Empty where the icon would be.
+// the top. Empty where the icon above would be empty.
 QList<quint32> x11IconProperty(QByteArrayView file);
 QList<quint32> loadX11IconProperty(const QString &resourcePath, qreal devicePixelRatio = 1);

@@ -79,8 +79,8 @@ namespace {
 constexpr auto programIconFile = ":/icons/MAINICON.ico";
 }
 
-// Not the application's default icon: a native window made with that hands the window system the
-// whole icon twice, and the hidden windows are made at start.
+// Not the application's default icon: Qt hands that to the window system, twice, with every native
+// window as it makes it. A form offers its icon itself before its first mapping.
 QIcon TApplication::programIcon()
 {
     auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());
