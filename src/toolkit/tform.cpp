@@ -113,8 +113,14 @@ void TForm::bringToFront()
         hide();
         setAttribute(Qt::WA_DontShowOnScreen, false);
         prepareNativeWindow();
-        if (!m_iconOffered && !testAttribute(Qt::WA_SetWindowIcon))
-            offerProgramIcon();
+        if (!m_iconOffered && !testAttribute(Qt::WA_SetWindowIcon)) {
+            // A window without a title bar shows its icon nowhere in itself: the window manager
+            // gets it once the window has drawn itself, so the first drawing does not wait for it.
+            if (decorations().titleBar)
+                offerProgramIcon();
+            else
+                m_iconAfterFirstDrawing = true;
+        }
         windowHandle()->resize(size());
         windowHandle()->setFramePosition(m_place);
         show();
@@ -128,7 +134,12 @@ void TForm::bringToFront()
 
 void TForm::offerProgramIcon()
 {
-    if (!X11WindowHints::setIcon(this, TApplication::programIconProperty()))
+    m_iconAfterFirstDrawing = false;
+    if (m_iconOffered)
+        return;
+    if (X11WindowHints::setIcon(this, TApplication::programIconProperty()))
+        X11WindowHints::sendRequests();
+    else
         setWindowIcon(TApplication::programIcon());
     m_iconOffered = true;
 }
@@ -162,6 +173,9 @@ void TForm::closeEvent(QCloseEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Queued: the window draws itself in answer to this very event.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_iconAfterFirstDrawing)
+        QMetaObject::invokeMethod(this, &TForm::offerProgramIcon, Qt::QueuedConnection);
     // Qt answers an accepted close of a window by destroying its native window, so the next show
     // would create another one. Another form than the main one is only hidden instead.
     if (watched == windowHandle() && event->type() == QEvent::Close && !isMainForm()) {

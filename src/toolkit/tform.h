@@ -65,8 +65,9 @@ private:
     void watchNativeWindow();
     void prepareNativeWindow();
     void bringToFront();
-    // Once, before the first mapping: on X11 the pictures go to the window manager as they are
-    // stored, which Qt's own path would convert and copy first.
+    // Once, before the first mapping, or for a window without a title bar after its first drawing:
+    // on X11 the pictures go to the window manager as they are stored, which Qt's own path would
+    // convert and copy first.
     void offerProgramIcon();
     void decodePicturesWhileMapped();
 
@@ -76,6 +77,7 @@ private:
     bool m_autoSize = false;
     bool m_bringToFrontPending = false;
     bool m_iconOffered = false;
+    bool m_iconAfterFirstDrawing = false;
     bool m_nativeWindowWatched = false;
     QPoint m_place; // outer corner at which the window is mapped when shown again
 };

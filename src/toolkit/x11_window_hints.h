@@ -5,7 +5,7 @@
 class QWidget;
 
 // Window-manager hints that Qt has no call for. They are written on the native window after it
-// exists and before it is mapped; on other platforms these do nothing.
+// exists and before it is mapped, the icon also later; on other platforms these do nothing.
 namespace X11WindowHints {
 // A frame without a title bar: only the border decoration. (Asking for resize handles as well
 // brings the title bar back in common window managers.)

@@ -49,11 +49,17 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# The window offers the window manager every 32-bit picture of the program's icon file.
+# The window offers the window manager every 32-bit picture of the program's icon file. A window
+# without a title bar offers it only once it has drawn itself, so this waits a little for it.
 expect_program_icon() { # id what
-    local icons
-    icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    expect_eq "icon sizes $2 offers" "$icons" "$(printf 'Icon (%s x %s) ' 16 16 24 24 32 32 48 48 64 64 72 72 96 96 128 128)"
+    local icons wanted
+    wanted=$(printf 'Icon (%s x %s) ' 16 16 24 24 32 32 48 48 64 64 72 72 96 96 128 128)
+    for _ in $(seq 1 100); do
+        icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+        [[ $icons == "$wanted" ]] && break
+        sleep 0.05
+    done
+    expect_eq "icon sizes $2 offers" "$icons" "$wanted"
 }
 
 # Waits until the program has a mapped window with the given name; prints its id.

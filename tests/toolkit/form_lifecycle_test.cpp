@@ -20,6 +20,25 @@ public:
     }
 };
 
+// A form without a title bar, as the skinned windows are.
+class TitleLessForm : public TForm
+{
+public:
+    TitleLessForm()
+    {
+        setLeft(196);
+        setTop(152);
+        resize(690, 450);
+        createWindow();
+    }
+
+protected:
+    void CreateParams(WindowParams &params) override
+    {
+        params.style = WindowStyle::Popup | WindowStyle::ThickFrame;
+    }
+};
+
 // A form that fits a control of its own.
 class FittingForm : public TForm
 {
@@ -112,6 +131,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QCOMPARE(menu.windowHandle()->icon().availableSizes(), sizes);
         QCOMPARE(viewer.windowHandle()->icon().availableSizes(), sizes);
+    }
+
+    // Such a window shows its icon nowhere in itself; it still offers it, once it has drawn itself.
+    void windowWithoutTitleBarCarriesTheProgramIcon()
+    {
+        TitleLessForm menu;
+        QVERIFY(!menu.decorations().titleBar);
+        menu.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_COMPARE(menu.windowHandle()->icon().availableSizes(),
+                     TApplication::programIcon().availableSizes());
     }
 
     // Closing only hides: showing again maps the same native window.
