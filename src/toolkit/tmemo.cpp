@@ -21,16 +21,10 @@ QString joinedLines(const QStringList &lines)
     return text;
 }
 
-} // namespace
-
-TMemo::TMemo(QWidget *parent)
-    : QWidget(parent)
-{
-    // The box takes the focus; the pane only hands it on.
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QStringList TMemo::readLines(const QString &path)
+// The lines of a UTF-8 file, each followed by CR LF; empty if the file cannot be read. The file's
+// lines end in LF, the last one optionally. Replaced in one piece rather than split into lines and
+// joined again: the largest article has some two thousand lines.
+QString textOfFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -40,7 +34,18 @@ QStringList TMemo::readLines(const QString &path)
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    text += QLatin1String("\r\n");
+    return text;
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget *parent)
+    : QWidget(parent)
+{
+    // The box takes the focus; the pane only hands it on.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void TMemo::setLinesFile(const QString &resourcePath)
@@ -48,7 +53,7 @@ void TMemo::setLinesFile(const QString &resourcePath)
     m_linesFile = resourcePath;
     m_lines.clear();
     if (m_editor)
-        m_editor->setPlainText(joinedLines(readLines(resourcePath)));
+        m_editor->setPlainText(textOfFile(resourcePath));
 }
 
 QColor TMemo::Color() const
@@ -73,15 +78,15 @@ void TMemo::setLines(const QStringList &lines)
         m_lines = lines;
 }
 
-QStringList TMemo::sourceLines() const
+QString TMemo::sourceText() const
 {
-    return m_linesFile.isEmpty() ? m_lines : readLines(m_linesFile);
+    return m_linesFile.isEmpty() ? joinedLines(m_lines) : textOfFile(m_linesFile);
 }
 
 QString TMemo::text() const
 {
     if (!m_editor)
-        return joinedLines(sourceLines());
+        return sourceText();
     QString plain = m_editor->toPlainText();
     plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return plain;
@@ -104,7 +109,7 @@ QPlainTextEdit *TMemo::editor()
         auto *editor = new MemoEditor(this);
         // Sized before it is filled, so the text is laid out once, at the pane's width.
         editor->setGeometry(rect());
-        editor->setPlainText(joinedLines(sourceLines()));
+        editor->setPlainText(sourceText());
         m_lines.clear();
         setFocusProxy(editor);
         connect(editor, &MemoEditor::zoomRequested, this, &TMemo::zoomRequested);

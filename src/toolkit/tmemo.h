@@ -42,8 +42,6 @@ public:
     QPlainTextEdit *editor();
     bool hasEditor() const { return m_editor; }
 
-    static QStringList readLines(const QString &path);
-
 signals:
     // Larger (positive) or smaller (negative) text by so many steps.
     void zoomRequested(int steps);
@@ -55,7 +53,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QStringList sourceLines() const;
+    // The text as the box is to hold it, from the file or the lines given.
+    QString sourceText() const;
 
     QString m_linesFile;
     QStringList m_lines; // lines given directly, until the box takes them

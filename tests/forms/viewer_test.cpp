@@ -3,6 +3,7 @@
 #include "window_probes.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -52,10 +53,17 @@ void openTopic(ProgramWindows &w, const QString &label)
     click(control, QPoint(3, 3));
 }
 
+// The article file's lines, each followed by CR LF.
 QString articleText(const QString &key)
 {
+    QFile file(u":/articles/"_s + key + u".txt"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
     QString text;
-    for (const QString &line : TMemo::readLines(u":/articles/"_s + key + u".txt"_s))
+    for (const QString &line : lines)
         text += line + u"\r\n"_s;
     return text;
 }

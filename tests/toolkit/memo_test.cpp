@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -161,6 +162,45 @@ private slots:
         QCOMPARE(requested, steps);
         QCOMPARE(reset.count(), resets);
         QCOMPARE(h.memo.text(), fixtureLines().join(u"\r\n"_s) + u"\r\n"_s);
+    }
+
+    // A lines file's lines, each ended with CR LF, whether the pane is still light or its box is
+    // made.
+    void linesFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("last line ended") << "a\nb\n"_ba << u"a\r\nb\r\n"_s;
+        QTest::newRow("last line not ended") << "a\nb"_ba << u"a\r\nb\r\n"_s;
+        QTest::newRow("empty last line") << "a\n\n"_ba << u"a\r\n\r\n"_s;
+        QTest::newRow("empty lines between") << "a\n\n\nb\n"_ba << u"a\r\n\r\n\r\nb\r\n"_s;
+        QTest::newRow("empty file") << ""_ba << u"\r\n"_s;
+        QTest::newRow("UTF-8") << "Строка\nещё\n"_ba << u"Строка\r\nещё\r\n"_s;
+    }
+
+    void linesFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QFile lines(dir.filePath(u"lines.txt"_s));
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        lines.write(file);
+        lines.close();
+        TMemo memo;
+        memo.setLinesFile(lines.fileName());
+        QCOMPARE(memo.text(), text);
+        QVERIFY(!memo.hasEditor());
+        memo.editor();
+        QCOMPARE(memo.text(), text);
+    }
+
+    void unreadableLinesFileLeavesThePaneEmpty()
+    {
+        TMemo memo;
+        memo.setLinesFile(u"/nonexistent/lines.txt"_s);
+        QTest::ignoreMessage(QtWarningMsg, "Text /nonexistent/lines.txt cannot be read");
+        QCOMPARE(memo.editor()->toPlainText(), QString());
     }
 
     void wheelWithoutCtrlScrolls()
