@@ -109,7 +109,13 @@ QIcon iconOf(const QList<Picture> &pictures)
 
 QList<quint32> x11PropertyOf(const QList<Picture> &pictures)
 {
+    // Reserved whole: the list holds some forty thousand words and would otherwise be copied
+    // as it grows.
+    qsizetype words = 0;
+    for (const Picture &picture : pictures)
+        words += 2 + qsizetype(picture.side) * picture.side;
     QList<quint32> property;
+    property.reserve(words);
     for (const Picture &picture : pictures) {
         property << quint32(picture.side) << quint32(picture.side);
         const qsizetype start = property.size();

@@ -88,7 +88,7 @@ constexpr auto programIconFile = ":/icons/MAINICON.ico";
 }
 
 // Not the application's default icon: Qt hands that to the window system, twice, with every native
-// window as it makes it. A form offers its icon itself before its first mapping.
+// window as it makes it. A form offers its icon itself, once (see TForm::offerProgramIcon).
 QIcon TApplication::programIcon()
 {
     auto *app = qobject_cast<TApplication *>(QCoreApplication::instance());

@@ -28,7 +28,7 @@ public:
     static QString title();
 
     // The program's icon, in the sizes the resources hold for the screens, read when first asked
-    // for. Each window gets it as it is first mapped.
+    // for. Each window gets it once, around its first mapping.
     static QIcon programIcon();
     // The same pictures as an X window manager takes them (see x11IconProperty).
     static QList<quint32> programIconProperty();
