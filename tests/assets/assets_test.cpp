@@ -387,6 +387,48 @@ private slots:
                                                    .arg(worstAt.y())));
     }
 
+    void panelsHoldTheirRows_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("rows");
+        // The rows that the menu's definition places on a panel, in window units: the topic column
+        // (ten rows from top 152, 16 apart, 13 high, the widest caption 135) and the seven forum links.
+        for (int scale : {1, 2}) {
+            auto row = [scale](const char *what, QRect rows) {
+                QTest::newRow(qPrintable(rowName(what, scale)))
+                    << atScale(u"menu_background.jpg"_s, scale)
+                    << QRect(rows.topLeft() * scale, rows.size() * scale);
+            };
+            row("topic column", QRect(448, 152, 135, 16 * 9 + 13));
+            row("forum links", QRect(96, 168, 158, 16 * 6 + 13));
+        }
+    }
+
+    // A panel's rows and a margin around them lie on plain parchment: no border line of the panel
+    // runs under a row's descenders or beside its letters.
+    void panelsHoldTheirRows()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRect, rows);
+        const QImage image = decodedPicture(picture);
+        const int scale = image.width() / 690;
+        const int margin = 3 * scale;
+        const QRect area = rows.adjusted(-margin, -margin, margin, margin);
+        // The parchment is far lighter than the gold and brown lines of the panel's border.
+        constexpr double plainParchment = 0.5;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double luminance = relativeLuminance(image.pixel(x, y));
+                QVERIFY2(luminance >= plainParchment,
+                         qPrintable(QStringLiteral("luminance %1 at %2,%3, %4 pixels below the last row")
+                                        .arg(luminance, 0, 'f', 2)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(y - rows.bottom())));
+            }
+        }
+    }
+
     void iconHoldsEverySize_data()
     {
         QTest::addColumn<int>("bits");

@@ -16,9 +16,12 @@ namespace {
 using namespace MenuLayout;
 
 // The three panels share one top and bottom and leave a margin around what the window shows on
-// them; the centre one is centred on the words.
+// them, the tenth topic row included; the centre one is centred on the words. Below them, the
+// banner's frame is kept slim so that the panels reach down to it.
 constexpr qreal PanelTop = 137;
-constexpr qreal PanelBottom = 313;
+constexpr qreal PanelBottom = 316;
+constexpr qreal PanelInnerLineInset = 3.5;
+constexpr qreal BannerFrameThickness = 2;
 
 constexpr QRectF panelBetween(qreal left, qreal right)
 {
@@ -244,7 +247,8 @@ void paintPanel(QPainter &painter, const QRectF &panel)
     painter.setPen(QPen(QColor(0xb8, 0x90, 0x40), 1));
     painter.drawPath(panelShape(panel.adjusted(1.5, 1.5, -1.5, -1.5)));
     painter.setPen(QPen(QColor(0xb8, 0x90, 0x40, 150), 0.8));
-    const QRectF inner = panel.adjusted(4.5, 4.5, -4.5, -4.5);
+    const QRectF inner =
+        panel.adjusted(PanelInnerLineInset, PanelInnerLineInset, -PanelInnerLineInset, -PanelInnerLineInset);
     painter.drawRoundedRect(inner, 4, 4);
 
     // A gem set in the top edge.
@@ -329,11 +333,12 @@ void paintBookEmblem(QPainter &painter, QPointF centre)
 
 void paintBannerSetting(QPainter &painter)
 {
-    const QRectF frame = QRectF(Banner).adjusted(-4, -4, 4, 4);
+    const QRectF frame = QRectF(Banner).adjusted(-BannerFrameThickness, -BannerFrameThickness,
+                                                 BannerFrameThickness, BannerFrameThickness);
     paintShadow(painter, panelShape(frame), QPointF(3, 4), QColor(0, 0, 0, 160), 6);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSteelFrame(painter, frame, 4);
+    paintSteelFrame(painter, frame, BannerFrameThickness);
     painter.fillRect(Banner, QColor(0x0a, 0x0d, 0x16));
     painter.restore();
 }
