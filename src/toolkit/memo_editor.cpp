@@ -1,11 +1,15 @@
 #include "memo_editor.h"
 
+#include "classic_scroll_bar.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QWheelEvent>
 
@@ -29,6 +33,7 @@ MemoEditor::MemoEditor(QWidget *parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    giveClassicLook(verticalScrollBar());
     // Reserves the two pixels of the edge, which paintSunkenEdge() draws.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setUndoRedoEnabled(false);
@@ -53,6 +58,13 @@ void MemoEditor::showLineAtTop(int position)
     document()->documentLayout()->blockBoundingRect(block);
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
     verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+}
+
+QMimeData *MemoEditor::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
 }
 
 bool MemoEditor::event(QEvent *event)

@@ -26,6 +26,9 @@ signals:
     void zoomResetRequested();
 
 protected:
+    // What is copied or dragged out of the box is its plain text only, so that a command or a
+    // statement arrives exactly as shown, whatever format the receiving program prefers.
+    QMimeData *createMimeDataFromSelection() const override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

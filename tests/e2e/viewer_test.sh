@@ -69,4 +69,19 @@ expect_eq "viewer place after closing" "$(outer_corner "$viewer")" "$moved"
 shows_first_article() { [[ $(picture_sum "$viewer") == "$first_sum" ]]; }
 wait_until "the viewer shows the first article again, not the last one" shows_first_article
 echo "ok: the new article replaced the old one"
+
+# A copy from an article is plain text only, and pastes exactly the article's lines.
+mark_clipboard
+click_at "$viewer" 300 200
+xdotool key --clearmodifiers ctrl+a ctrl+c
+copied_text >/dev/null
+plain_text_targets=" TARGETS MULTIPLE TIMESTAMP SAVE_TARGETS text/plain text/plain;charset=utf-8 UTF8_STRING STRING TEXT COMPOUND_TEXT "
+for target in $(xclip -o -selection clipboard -t TARGETS); do
+    [[ $plain_text_targets == *" $target "* ]] || fail "the clipboard offers $target besides plain text"
+done
+echo "ok: the clipboard offers plain text only"
+xclip -o -selection clipboard >"$E2E_WORK/pasted.txt"
+cmp "$E2E_WORK/pasted.txt" "$(dirname "$0")/../../resources/articles/mf1.txt" \
+    || fail "the pasted article differs from its lines"
+echo "ok: the pasted article is byte for byte its lines"
 kill "$PROGRAM_PID"

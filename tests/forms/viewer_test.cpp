@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -281,6 +282,37 @@ private slots:
         QCOMPARE(pane->text(), before);
         box->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Faq по Mysql:"_s);
+    }
+
+    void copyOffersPlainTextOnly_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("article");
+        QTest::addRow("tabs and the longest line") << u"fl7"_s << u"mf7"_s;
+        QTest::addRow("SQL and scripts") << u"pl16"_s << u"mp19"_s;
+        QTest::addRow("commands among prose") << u"fl1"_s << u"mf1"_s;
+    }
+
+    // A program that prefers a richer format than plain text would get re-wrapped lines: the
+    // clipboard offers the article's text only, line for line as the file has it.
+    void copyOffersPlainTextOnly()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, article);
+        QFile file(QStringLiteral(TOBRELIN_RESOURCES_DIR "/articles/") + article + u".txt"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromUtf8(file.readAll());
+
+        openTopic(*m_w, label);
+        QPlainTextEdit *box = m_w->viewer.pane(QLatin1StringView(article.toLatin1()))->editor();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->formats(), QStringList{u"text/plain"_s});
+        QCOMPARE(copied->text(), lines);
     }
 
     void sizeFollowsThePaneShown()
