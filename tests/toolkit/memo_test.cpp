@@ -4,6 +4,7 @@
 #include "tobrelin_test_main.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -11,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +75,22 @@ struct Harness
     TMemo memo;
 };
 
+double relativeLuminance(QRgb colour)
+{
+    auto linear = [](int level) {
+        const double v = level / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 void wheel(QWidget *widget, int angle, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at(20, 20);
@@ -116,6 +135,41 @@ private slots:
         const QImage look = h.memo.grab().toImage();
         QCOMPARE(look.size(), QSize(300, 120));
         QCOMPARE(look.pixelColor(pixel), colour);
+    }
+
+    void scrollBarThumbStandsOut_data()
+    {
+        QTest::addColumn<QColor>("desktopBackground");
+        QTest::addColumn<QColor>("desktopText");
+        QTest::addRow("light desktop") << QColor(239, 239, 239) << QColor(0, 0, 0);
+        QTest::addRow("dark desktop") << QColor(40, 40, 40) << QColor(230, 230, 230);
+    }
+
+    // Along the middle of the scroll bar, between its arrows, the thumb's edge meets the track
+    // with a contrast that a reader sees at a glance, whatever the desktop's colours.
+    void scrollBarThumbStandsOut()
+    {
+        QFETCH(QColor, desktopBackground);
+        QFETCH(QColor, desktopText);
+        const QPalette before = QApplication::palette();
+        QPalette desktop;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            desktop.setColor(role, desktopBackground);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            desktop.setColor(role, desktopText);
+        QApplication::setPalette(desktop);
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+        Harness h;
+        QScrollBar *bar = h.memo.editor()->verticalScrollBar();
+        bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        const QImage look = bar->grab().toImage();
+        const int x = look.width() / 2;
+        // The arrow buttons at the ends are as tall as the bar is wide.
+        double strongest = 1;
+        for (int y = look.width() + 1; y < look.height() - look.width() - 1; ++y)
+            strongest = qMax(strongest, contrastRatio(look.pixel(x, y), look.pixel(x, y + 1)));
+        QVERIFY2(strongest >= 3, qPrintable(u"strongest contrast %1"_s.arg(strongest)));
     }
 
     void zoomGestures_data()
