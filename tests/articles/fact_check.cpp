@@ -331,7 +331,7 @@ private:
             const QString folded = m_foldedKeys.value(name.toLower());
             bool claimed = (m_keys.contains(name) && (humps(name) > 1 || settings))
                            || (!m_keys.contains(name) && !folded.isEmpty() && humps(folded) > 1);
-            if (!claimed && isCamelCase(name)) {
+            if (!claimed && isCamelCase(name) && name.size() >= 6) {
                 if (humps(name) >= 3)
                     for (const QString &k : std::as_const(m_keys))
                         claimed = claimed || k.startsWith(name);
