@@ -15,6 +15,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
     libxcb-xfixes0-dev                        # the end-to-end tests read the pointer's cursor
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
+    python3                                   # writes and checks the identifier lists
 )
 
 missing=()

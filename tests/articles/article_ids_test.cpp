@@ -20,7 +20,7 @@ QList<int> flaggedLines(const QStringList &problems)
 
 // The entries of the two identifier lists have a suite of their own; their usage notes are checked
 // here like any other article.
-const QRegularExpression listEntry(u"^(?:\\d+ - \\S|(?:конецформыначалоформы)?\\d+=\\S)"_s);
+const QRegularExpression listEntry(u"^(?:\\d+ - \\S|\\d+(?:\u2013\\d+)?(?:, \\d+(?:\u2013\\d+)?)*=\\S)"_s);
 
 } // namespace
 

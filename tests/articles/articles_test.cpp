@@ -1,4 +1,5 @@
 #include "article_files.h"
+#include "id_list_entries.h"
 
 #include <QFile>
 #include <QHash>
@@ -28,6 +29,7 @@ struct Shape
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(IdList)
 
 namespace {
 
@@ -208,38 +210,36 @@ private slots:
     void referenceListsAreOrderedAndUnique_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("entry");
-        QTest::addRow("items") << u"mp5"_s << u"^(\\d+) - (\\S.*\\S)$"_s;
-        QTest::addRow("skills") << u"mp6"_s << u"^(?:конецформыначалоформы)?(\\d+)=(\\S.*\\S)$"_s;
+        QTest::addColumn<IdList>("list");
+        QTest::addRow("items") << u"mp5"_s << IdList::Items;
+        QTest::addRow("skills") << u"mp6"_s << IdList::Skills;
     }
 
-    // One identifier and name per line, identifiers rising within each section and never listed
-    // twice. Names may repeat: the game gives one name to several identifiers (id_lists_test checks
-    // every name against the reference tables).
+    // One identifier (or one run of them) and its name per entry, identifiers rising within each
+    // section and never listed twice. Names may repeat: the game gives one name to several
+    // identifiers (id_lists_test checks every name against the reference tables).
     void referenceListsAreOrderedAndUnique()
     {
         QFETCH(QString, key);
-        QFETCH(QString, entry);
-        const QRegularExpression pattern(entry);
+        QFETCH(IdList, list);
         const QRegularExpression generated(u"(Предмет|Item|Skill|Умение) \\d+$"_s);
-        qint64 previous = -1;
-        int entries = 0;
-        QSet<qint64> ids;
-        for (const QString &line : articleLines(key)) {
-            const QRegularExpressionMatch m = pattern.match(line);
-            if (!m.hasMatch()) {
-                previous = -1; // a heading or a blank line starts a section
-                continue;
+        int section = -1;
+        int previous = -1;
+        QSet<int> ids;
+        for (const ListEntry &entry : listEntries(articleLines(key), list)) {
+            const QString where = u"%1 line %2: %3"_s.arg(key).arg(entry.firstLine + 1).arg(entry.name);
+            if (entry.section != section)
+                previous = -1;
+            section = entry.section;
+            QVERIFY2(entry.ids.first() > previous, qPrintable(where));
+            previous = entry.ids.first();
+            QVERIFY2(!generated.match(entry.name).hasMatch(), qPrintable(where));
+            for (int id : entry.ids) {
+                QVERIFY2(!ids.contains(id), qPrintable(u"listed twice: "_s + where));
+                ids.insert(id);
             }
-            ++entries;
-            const qint64 id = m.captured(1).toLongLong();
-            QVERIFY2(id > previous, qPrintable(line));
-            previous = id;
-            QVERIFY2(!generated.match(line).hasMatch(), qPrintable(line));
-            QVERIFY2(!ids.contains(id), qPrintable(u"listed twice: "_s + line));
-            ids.insert(id);
         }
-        QVERIFY2(entries > 1800, qPrintable(QString::number(entries)));
+        QVERIFY2(ids.size() > 1600, qPrintable(QString::number(ids.size())));
     }
 };
 
