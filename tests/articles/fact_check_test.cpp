@@ -22,21 +22,18 @@ QList<QStringList> tableRows(const QString &fileName)
 }
 
 // The facts an article may state although the reference does not bear them out: those of a custom
-// pack, of the off-server or of other programs (fact_allowances.tsv, each with its reason), and
-// those still waiting for their article to be put right (facts_to_fix.tsv).
+// pack, of the off-server or of other programs (fact_allowances.tsv, each with its reason).
 struct Excused
 {
     QString key;
     QString fact;
-    QString table;
 };
 
 QList<Excused> excusedFacts()
 {
     QList<Excused> excused;
-    for (const QString &table : {u"fact_allowances.tsv"_s, u"facts_to_fix.tsv"_s})
-        for (const QStringList &row : tableRows(table))
-            excused << Excused{row.value(0), row.value(1), table};
+    for (const QStringList &row : tableRows(u"fact_allowances.tsv"_s))
+        excused << Excused{row.value(0), row.value(1)};
     return excused;
 }
 
@@ -335,7 +332,7 @@ private slots:
             const QList<FactProblem> &problems = articleProblems(e.key);
             if (std::none_of(problems.cbegin(), problems.cend(),
                              [&](const FactProblem &p) { return p.fact == e.fact; }))
-                stale << u"%1: %2 %3"_s.arg(e.table, e.key, e.fact);
+                stale << u"fact_allowances.tsv: %1 %2"_s.arg(e.key, e.fact);
         }
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u"\n"_s)));
     }
@@ -359,10 +356,9 @@ private slots:
         for (const QString &key : keys)
             if (!seen.contains(key))
                 wrong << u"%1 is not declared"_s.arg(key);
-        for (const QString &table : {u"fact_allowances.tsv"_s, u"facts_to_fix.tsv"_s})
-            for (const QStringList &row : tableRows(table))
-                if (row.size() != 3 || row.value(2).isEmpty())
-                    wrong << u"%1: give %2 %3 its reason"_s.arg(table, row.value(0), row.value(1));
+        for (const QStringList &row : tableRows(u"fact_allowances.tsv"_s))
+            if (row.size() != 3 || row.value(2).isEmpty())
+                wrong << u"fact_allowances.tsv: give %1 %2 its reason"_s.arg(row.value(0), row.value(1));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"\n"_s)));
     }
 };
