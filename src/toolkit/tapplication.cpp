@@ -4,7 +4,6 @@
 #include "definition_font.h"
 #include "icon_file.h"
 
-#include <QAccessible>
 #include <QHash>
 #include <QHelpEvent>
 #include <QLibraryInfo>
@@ -35,13 +34,6 @@ public:
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-#if QT_CONFIG(accessibility)
-    // Accessibility connects to the session's message bus. Where the session has none, D-Bus tries
-    // to start one by forking the program, and after a fork every page the program writes faults
-    // once more: set it up now, while the program is still small, rather than with the first
-    // control, after the fonts are read.
-    QAccessible::isActive();
-#endif
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
     DefinitionFont::loadDesignFace();
