@@ -6,6 +6,8 @@
 #include "skinned_window_style.h"
 #include "topic_catalogue.h"
 
+#include <QShortcut>
+
 #include <algorithm>
 
 TForm2::TForm2(QWidget *parent)
@@ -28,6 +30,10 @@ TForm2::TForm2(QWidget *parent)
     connect(Image8, &TImage::clicked, this, &TForm2::Image8Click);
     connect(TransparentButton1, &TTransparentButton::clicked, this, &TForm2::TransparentButton1Click);
     bindTopics();
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        if (m_viewer)
+            m_viewer->openFind();
+    });
 }
 
 void TForm2::CreateParams(WindowParams &params)
@@ -73,9 +79,6 @@ void TForm2::Image7Click()
 
 void TForm2::openArticle(QLatin1StringView paneKey)
 {
-    if (!m_viewer)
-        return;
-    m_viewer->showForm();
-    for (QLatin1StringView key : TopicCatalogue::paneSwitchOrder())
-        m_viewer->pane(key)->setVisible(key == paneKey);
+    if (m_viewer)
+        m_viewer->showArticle(paneKey);
 }

@@ -9,7 +9,8 @@ class TForm4;
 
 // The menu window, the program's main window: image buttons choose a category page of topic labels,
 // a topic label opens its article in the viewer, link labels and the banner open web pages, ABOUT
-// shows the about window and "Exit" ends the program. No control takes the keyboard focus.
+// shows the about window and "Exit" ends the program. No control takes the keyboard focus;
+// Ctrl+F shows the viewer with its find bar open.
 class TForm2 : public TForm, public Ui::TForm2
 {
     Q_OBJECT

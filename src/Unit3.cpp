@@ -2,6 +2,10 @@
 
 #include "definition_font.h"
 #include "named_control.h"
+#include "topic_catalogue.h"
+#include "viewer_find.h"
+
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -12,6 +16,10 @@ TForm3::TForm3(QWidget *parent)
     m_definedFont = DefinitionFont::designedFont(this);
     m_textPoints = m_definedFont.pointSize();
     createWindow();
+    m_find = new ViewerFind(this);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &TForm3::openFind);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TForm3::EscapePress);
 
     for (TMemo *memo : findChildren<TMemo *>(Qt::FindDirectChildrenOnly)) {
         connect(memo, &TMemo::zoomRequested, this,
@@ -23,6 +31,39 @@ TForm3::TForm3(QWidget *parent)
 TMemo *TForm3::pane(QLatin1StringView key) const
 {
     return namedControl<TMemo>(this, key, Qt::FindDirectChildrenOnly);
+}
+
+TMemo *TForm3::shownPane() const
+{
+    TMemo *shown = nullptr;
+    // Were two visible, the one created later would lie on top.
+    for (TMemo *memo : findChildren<TMemo *>(Qt::FindDirectChildrenOnly)) {
+        if (!memo->isHidden())
+            shown = memo;
+    }
+    return shown;
+}
+
+void TForm3::showArticle(QLatin1StringView paneKey)
+{
+    showForm();
+    for (QLatin1StringView key : TopicCatalogue::paneSwitchOrder())
+        pane(key)->setVisible(key == paneKey);
+    m_find->paneShown();
+}
+
+void TForm3::openFind()
+{
+    showForm();
+    m_find->open();
+}
+
+void TForm3::EscapePress()
+{
+    if (m_find->isOpen())
+        m_find->close();
+    else
+        close();
 }
 
 void TForm3::setTextPoints(int points)

@@ -103,12 +103,24 @@ void TMemo::setTextFont(const QFont &font)
         m_editor->showLineAtTop(top);
 }
 
+void TMemo::setBottomInset(int pixels)
+{
+    m_bottomInset = pixels;
+    if (m_editor)
+        m_editor->setGeometry(editorRect());
+}
+
+QRect TMemo::editorRect() const
+{
+    return rect().adjusted(0, 0, 0, -m_bottomInset);
+}
+
 QPlainTextEdit *TMemo::editor()
 {
     if (!m_editor) {
         auto *editor = new MemoEditor(this);
         // Sized before it is filled, so the text is laid out once, at the pane's width.
-        editor->setGeometry(rect());
+        editor->setGeometry(editorRect());
         editor->setPlainText(sourceText());
         m_lines.clear();
         setFocusProxy(editor);
@@ -129,6 +141,6 @@ void TMemo::showEvent(QShowEvent *event)
 void TMemo::resizeEvent(QResizeEvent *event)
 {
     if (m_editor)
-        m_editor->setGeometry(rect());
+        m_editor->setGeometry(editorRect());
     QWidget::resizeEvent(event);
 }

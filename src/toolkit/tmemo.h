@@ -38,6 +38,11 @@ public:
     // Draws the text in another font; the line that was first visible stays at the top.
     void setTextFont(const QFont &font);
 
+    // Keeps a strip of so many pixels free along the pane's bottom edge, for a bar that the window
+    // lays over it: the box, its scroll bar included, ends above the strip. 0 gives the box the
+    // whole pane again.
+    void setBottomInset(int pixels);
+
     // The text box, made and filled now if the pane has not been shown yet.
     QPlainTextEdit *editor();
     bool hasEditor() const { return m_editor; }
@@ -55,8 +60,10 @@ protected:
 private:
     // The text as the box is to hold it, from the file or the lines given.
     QString sourceText() const;
+    QRect editorRect() const;
 
     QString m_linesFile;
     QStringList m_lines; // lines given directly, until the box takes them
     MemoEditor *m_editor = nullptr;
+    int m_bottomInset = 0;
 };
