@@ -25,6 +25,7 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 # OPENBOX_CONFIG, when set, replaces the window manager's usual configuration.
 openbox --sm-disable ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
+export WINDOW_MANAGER_PID=$wm_pid # for a test of losing the window manager
 # The window manager is ready once it has claimed the screen.
 for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
