@@ -14,6 +14,62 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Every pane holds a text of its own for these tests, so that what is found where is fixed here
+// and not by the wording of the articles: numbered lines, with these lines planted among them.
+struct PlantedLine
+{
+    const char *pane;
+    int line; // from 1
+    const char *text;
+};
+
+constexpr int fixtureLines = 160;
+
+constexpr PlantedLine plantedLines[] = {
+    {"mf1", 120, "Какой уровень админский, задает GMAccessLevel в файле"},
+    {"mf1", 5, "еще раз"},
+    {"mf2", 39, "DatapackRoot=."},
+    {"mf2", 40, "GMAccessLevel=100"},
+    {"mf2", 100, "C:\\l2j\\gameserver"},
+    {"mf2", 130, "Число 100 должно быть не меньше GMAccessLevel."},
+    {"mf6", 2, "- L2NPC (у многих сборок ещё есть"},
+    {"mf7", 90, "Какой уровень считается ГМским, задаёт gmaccesslevel"},
+    {"mk2", 7, "и ещё"},
+    {"mp3", 9, "ЕЩЁ"},
+    {"mp14", 11, "a   b"},
+    {"mp16", 12, "c   d"},
+    {"ms4", 17, "- зависание NPC у входа в Cruma Tower."},
+    {"ms2", 10, "- мобы в Tower of Insolence снова агрятся;"},
+    {"mp5", 30, "4860 - Lance - Towering Blow"},
+    {"mp5", 60, "4862 - Halberd - Towering Blow"},
+    {"mp5", 140, "103 - Tower Shield"},
+    {"ms1", 34, "- мобы не застревают у стен Cruma Tower."},
+};
+
+// The articles in the order of the menu's pages, each from the top, then those no label opens.
+constexpr const char *menuOrder[] = {
+    "mf1",  "mf2",  "mf3",  "mf4",  "mf5",  "mf6",  "mf7",  "mk1",  "mk2",  "mk3",  "ms4",  "ms3",
+    "ms2",  "ms5",  "ms6",  "ms7",  "ms9",  "ms11", "ms12", "ms13", "mp1",  "mp5",  "mp6",  "mp7",
+    "mp8",  "mp9",  "mp10", "mp11", "mp12", "mp13", "mp14", "mp15", "mp16", "mp17", "mp18", "mp19",
+    "mp20", "mp21", "mp22", "mp23", "ms1",  "ms8",  "ms10", "mp4",  "mp3",  "mp2"};
+
+// Gives every pane its fixture text; each pane's line 3 holds "Walkmark".
+void plantFixture(TForm3 &viewer)
+{
+    for (TMemo *pane : viewer.findChildren<TMemo *>()) {
+        const QString key = pane->objectName();
+        QStringList lines;
+        for (int line = 1; line <= fixtureLines; ++line)
+            lines.append(key + u": строка "_s + QString::number(line));
+        lines[2] += u" Walkmark"_s;
+        for (const PlantedLine &planted : plantedLines) {
+            if (key == QLatin1StringView(planted.pane))
+                lines[planted.line - 1] = QString::fromUtf8(planted.text);
+        }
+        pane->setLines(lines);
+    }
+}
+
 // Where the selection begins, as "pane:line" with lines counted from 1, or "-" with none.
 QString selectedSpot(TForm3 &viewer)
 {
@@ -56,6 +112,7 @@ private slots:
     {
         failOnStrayWarnings();
         m_w = std::make_unique<ProgramWindows>();
+        plantFixture(m_w->viewer);
     }
     void cleanup() { m_w.reset(); }
 
@@ -72,19 +129,25 @@ private slots:
         const auto spots = [](const char *list) { return QString::fromUtf8(list).split(u' '); };
         QTest::addRow("from no article, forward")
             << QString() << u"GMAccessLevel"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers()
-            << spots("- mf1:154 mf2:78 mf2:162 mf7:114 mf1:154");
+            << spots("- mf1:120 mf2:40 mf2:130 mf7:90 mf1:120");
         QTest::addRow("from no article, backward")
             << QString() << u"gmaccesslevel"_s << int(Qt::Key_Return)
-            << Qt::KeyboardModifiers(Qt::ShiftModifier) << spots("- mf7:114 mf2:162 mf2:78 mf1:154 mf7:114");
+            << Qt::KeyboardModifiers(Qt::ShiftModifier) << spots("- mf7:90 mf2:130 mf2:40 mf1:120 mf7:90");
         QTest::addRow("typing in an article")
             << u"mf2"_s << u"GMACCESSLEVEL"_s << int(Qt::Key_Enter) << Qt::KeyboardModifiers()
-            << spots("mf2:78 mf2:162 mf7:114 mf1:154 mf2:78");
+            << spots("mf2:40 mf2:130 mf7:90 mf1:120 mf2:40");
         QTest::addRow("server page and the articles without a label")
             << QString() << u"tower"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers()
-            << spots("- ms4:17 ms2:10 mp5:394 mp5:497 mp5:845 ms1:34 ms4:17");
+            << spots("- ms4:17 ms2:10 mp5:30 mp5:60 mp5:140 ms1:34 ms4:17");
         QTest::addRow("F3 and Shift+F3")
             << u"mp5"_s << u"Tower"_s << int(Qt::Key_F3) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-            << spots("mp5:394 ms2:10 ms4:17 ms1:34 mp5:845 mp5:497");
+            << spots("mp5:30 ms2:10 ms4:17 ms1:34 mp5:140 mp5:60");
+        QStringList everyArticle{u"-"_s};
+        for (const char *pane : menuOrder)
+            everyArticle.append(QString::fromLatin1(pane) + u":3"_s);
+        everyArticle.append(u"mf1:3"_s);
+        QTest::addRow("every article in the menu's order")
+            << QString() << u"walkmark"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers() << everyArticle;
     }
 
     void walksTheCollection()
@@ -120,16 +183,17 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("line");
-        // In mf6 "ещё" once, and "еще" or "ещё" in 14 other articles.
-        QTest::addRow("е for ё") << u"ЕЩЕ"_s << u"1 из 1 · ещё в 14 статьях"_s;
-        QTest::addRow("ё as written") << u"ещё"_s << u"1 из 1 · ещё в 14 статьях"_s;
+        // In mf6 "ещё" once, and "еще" or "ещё" in three other articles.
+        QTest::addRow("е for ё") << u"ЕЩЕ"_s << u"1 из 1 · ещё в 3 статьях"_s;
+        QTest::addRow("ё as written") << u"ещё"_s << u"1 из 1 · ещё в 3 статьях"_s;
         QTest::addRow("not here") << u"GMAccessLevel"_s << u"Здесь нет · есть в 3 статьях"_s;
         QTest::addRow("only here") << u"l2npc (У"_s << u"1 из 1"_s;
+        QTest::addRow("every article") << u"строка"_s << u"1 из 159 · ещё в 45 статьях"_s;
         QTest::addRow("nowhere") << u"щщщ"_s << u"Не найдено"_s;
         QTest::addRow("very long") << QString(10000, u'я') << u"Не найдено"_s;
-        QTest::addRow("control characters") << u"L2\x01\x1b"_s << u"Не найдено"_s;
-        QTest::addRow("lone surrogate") << QString(QChar(0xD800)) + u"сборка"_s << u"Не найдено"_s;
-        QTest::addRow("only spaces") << u"   "_s << u"Здесь нет · есть в 5 статьях"_s;
+        QTest::addRow("control characters") << u"строка\x01\x1b"_s << u"Не найдено"_s;
+        QTest::addRow("lone surrogate") << QString(QChar(0xD800)) + u"строка"_s << u"Не найдено"_s;
+        QTest::addRow("only spaces") << u"   "_s << u"Здесь нет · есть в 2 статьях"_s;
     }
 
     void resultLine()
@@ -154,7 +218,7 @@ private slots:
         bar->field->paste();
         QCOMPARE(bar->result->text(), u"Здесь нет · есть в 1 статье"_s);
         QTest::keyClick(bar->field, Qt::Key_Return);
-        QCOMPARE(selectedSpot(m_w->viewer), u"mf2:77"_s);
+        QCOMPARE(selectedSpot(m_w->viewer), u"mf2:39"_s);
     }
 
     // With nothing found, closing the bar leaves the window exactly as it was before it opened.
@@ -178,10 +242,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
         editor->setFocus();
         QTextCursor cursor(editor->document());
-        cursor.setPosition(5000);
-        cursor.setPosition(5012, QTextCursor::KeepAnchor);
+        cursor.setPosition(2000);
+        cursor.setPosition(2012, QTextCursor::KeepAnchor);
         editor->setTextCursor(cursor);
-        editor->verticalScrollBar()->setValue(120);
+        editor->verticalScrollBar()->setValue(60);
         const QImage before = viewer.grab().toImage();
 
         QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
@@ -218,7 +282,7 @@ private slots:
         FindBar *bar = viewer.find()->bar();
         QTest::keyClicks(bar->field, u"gmaccesslevel"_s);
         QTest::keyClick(bar->field, Qt::Key_Escape);
-        QCOMPARE(selectedSpot(viewer), u"mf7:114"_s);
+        QCOMPARE(selectedSpot(viewer), u"mf7:90"_s);
         QPlainTextEdit *editor = viewer.mf7->editor();
         QCOMPARE(editor->geometry(), viewer.mf7->rect());
         QVERIFY(editor->extraSelections().isEmpty());
