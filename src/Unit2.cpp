@@ -34,6 +34,20 @@ TForm2::TForm2(QWidget *parent)
         if (m_viewer)
             m_viewer->openFind();
     });
+    // The window itself holds the focus until the keyboard moves it, so the first Tab lands on the
+    // first control in reading order rather than after it.
+    setFocus();
+}
+
+void TForm2::setViewer(TForm3 *viewer)
+{
+    m_viewer = viewer;
+    // A topic's caption is its label's; a topic without a label is known by its command's.
+    for (const Topic &topic : TopicCatalogue::topics()) {
+        const QString caption = topic.label.isEmpty() ? namedControl<QPushButton>(this, topic.command)->text()
+                                                      : namedControl<TLabel>(this, topic.label)->text();
+        viewer->pane(topic.pane)->setTitle(caption);
+    }
 }
 
 void TForm2::CreateParams(WindowParams &params)

@@ -9,7 +9,9 @@ class TForm4;
 
 // The menu window, the program's main window: image buttons choose a category page of topic labels,
 // a topic label opens its article in the viewer, link labels and the banner open web pages, ABOUT
-// shows the about window and "Exit" ends the program. No control takes the keyboard focus;
+// shows the about window and "Exit" ends the program. The keyboard reaches the same controls: Tab
+// takes them in reading order (the forum links, the centre column down to "Exit", the topic labels,
+// the banner), the arrows move within a column, Enter or Space clicks;
 // Ctrl+F shows the viewer with its find bar open.
 class TForm2 : public TForm, public Ui::TForm2
 {
@@ -19,8 +21,9 @@ class TForm2 : public TForm, public Ui::TForm2
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // The windows that the menu shows; created after the menu, so handed over afterwards.
-    void setViewer(TForm3 *viewer) { m_viewer = viewer; }
+    // The windows that the menu shows; created after the menu, so handed over afterwards. The
+    // viewer's panes take the captions of the topics that open them as their titles.
+    void setViewer(TForm3 *viewer);
     void setAboutWindow(TForm4 *about) { m_about = about; }
 
     // Each image button clicks its hidden category command.

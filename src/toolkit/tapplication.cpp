@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "accessible_controls.h"
 #include "cursor_file.h"
 #include "definition_font.h"
 #include "icon_file.h"
@@ -34,6 +35,7 @@ public:
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    AccessibleControls::install();
     setStyle(new ToolkitStyle);
     setQuitOnLastWindowClosed(false);
     DefinitionFont::loadDesignFace();

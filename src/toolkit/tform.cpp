@@ -2,6 +2,7 @@
 
 #include "content_fitter.h"
 #include "definition_font.h"
+#include "focus_cue.h"
 #include "tapplication.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -9,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace {
@@ -66,6 +68,98 @@ void TForm::createWindow()
     // The fitter lives as the window's child.
     if (m_autoSize)
         new ContentFitter(this);
+
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+void TForm::setShowsFocus(bool shows)
+{
+    if (shows == m_showsFocus)
+        return;
+    m_showsFocus = shows;
+    if (QWidget *focused = focusWidget())
+        focused->update();
+}
+
+bool TForm::watchInput(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        setShowsFocus(false);
+        return false;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+            setShowsFocus(true);
+            return moveWithinColumn(-1);
+        case Qt::Key_Down:
+            setShowsFocus(true);
+            return moveWithinColumn(1);
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            setShowsFocus(true);
+            return false;
+        default:
+            if (FocusCue::isActivationKey(key) && focusWidget() != this)
+                setShowsFocus(true);
+            return false;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+QList<QWidget *> TForm::reachableStops() const
+{
+    QList<QWidget *> stops;
+    for (const QString &name : m_tabStops) {
+        auto *control = findChild<QWidget *>(name);
+        if (control && control->isVisible() && control->isEnabled())
+            stops.append(control);
+    }
+    return stops;
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = reachableStops();
+    if (stops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    // From the window itself, or a control that is no stop, Tab begins at the first stop and
+    // Shift+Tab at the last.
+    const qsizetype at = stops.indexOf(focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool TForm::moveWithinColumn(int step)
+{
+    QWidget *focused = focusWidget();
+    const QVariant column = focused ? focused->property("Column") : QVariant();
+    if (!column.isValid())
+        return false;
+    QList<QWidget *> members = reachableStops();
+    members.removeIf([&column](const QWidget *control) { return control->property("Column") != column; });
+    const qsizetype at = members.indexOf(focused) + step;
+    if (at >= 0 && at < members.size())
+        members.at(at)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainForm()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::prepareNativeWindow()
@@ -173,6 +267,8 @@ void TForm::closeEvent(QCloseEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != windowHandle() && watchInput(event))
+        return true;
     // Queued: the window draws itself in answer to this very event.
     if (watched == windowHandle() && event->type() == QEvent::Expose && m_iconAfterFirstDrawing)
         QMetaObject::invokeMethod(this, &TForm::offerProgramIcon, Qt::QueuedConnection);

@@ -26,6 +26,7 @@ public:
 
     // Runs the label's own click event, then opens the target.
     void click() override;
+    bool isClickable() const override { return true; }
 
     void copyCaption() const;
 

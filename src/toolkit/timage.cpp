@@ -1,9 +1,12 @@
 #include "timage.h"
 
+#include "focus_cue.h"
 #include "jpeg_decoder.h"
 #include "scaled_resource.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent)
@@ -41,15 +44,29 @@ const QImage &TImage::image()
     return m_image;
 }
 
+bool TImage::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     const QImage &picture = image();
-    if (picture.isNull())
-        return;
     QPainter painter(this);
     // Between whole ratios the doubled picture is drawn smaller, which wants filtering.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), picture);
+    if (!picture.isNull())
+        painter.drawImage(QPoint(0, 0), picture);
+    if (FocusCue::shownOn(this))
+        FocusCue::draw(painter, rect());
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    if (FocusCue::isActivationKey(event))
+        click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

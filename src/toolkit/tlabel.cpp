@@ -2,9 +2,13 @@
 
 #include "definition_font.h"
 #include "fixed_colours.h"
+#include "focus_cue.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPainter>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -73,6 +77,28 @@ bool TLabel::event(QEvent *event)
 void TLabel::click()
 {
     emit clicked();
+}
+
+bool TLabel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked));
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (FocusCue::shownOn(this)) {
+        QPainter painter(this);
+        FocusCue::draw(painter, rect());
+    }
+}
+
+void TLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (FocusCue::isActivationKey(event))
+        click();
+    else
+        QLabel::keyPressEvent(event);
 }
 
 void TLabel::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,8 @@
 
 // A transparent label: draws only its text, on one line, and is as wide as its caption (AutoSize),
 // measured in the face the definitions were laid out in.
-// A click on it emits clicked(). Its text is dark unless the definition gives it a colour.
+// A click on it, or Enter or Space while it has the focus, emits clicked(). Its text is dark unless
+// the definition gives it a colour.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void setAutoSize(bool autoSize);
 
     virtual void click();
+    // Whether a click does anything: something listens to it, or the label acts on it itself.
+    virtual bool isClickable() const;
     // Sizes the label to its caption when AutoSize is on, once its window shows.
     void fitToCaption();
 
@@ -32,6 +35,8 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

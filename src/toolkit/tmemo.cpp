@@ -69,6 +69,13 @@ void TMemo::setColor(const QColor &color)
     setPalette(pal);
 }
 
+void TMemo::setTitle(const QString &title)
+{
+    m_title = title;
+    if (m_editor)
+        m_editor->setAccessibleName(title);
+}
+
 void TMemo::setLines(const QStringList &lines)
 {
     m_linesFile.clear();
@@ -122,6 +129,9 @@ QPlainTextEdit *TMemo::editor()
         // Sized before it is filled, so the text is laid out once, at the pane's width.
         editor->setGeometry(editorRect());
         editor->setPlainText(sourceText());
+        // Named as it is made rather than with the pane: naming a control tells the accessibility
+        // bridge, which is not to be woken before the first window shows.
+        editor->setAccessibleName(m_title);
         m_lines.clear();
         setFocusProxy(editor);
         connect(editor, &MemoEditor::zoomRequested, this, &TMemo::zoomRequested);

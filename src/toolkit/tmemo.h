@@ -15,12 +15,15 @@ class QPlainTextEdit;
 // or its text box is first asked for (editor()): only then is the box made and filled. Before that
 // it keeps where its text comes from and nothing more; its name, place, colour and font are its
 // own from the start, and the box takes them on.
+//
+// Title names what the pane holds; a screen reader names the text box by it.
 class TMemo : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMemo)
     Q_PROPERTY(QString LinesFile READ LinesFile WRITE setLinesFile)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
 
 public:
     explicit TMemo(QWidget *parent = nullptr);
@@ -30,6 +33,8 @@ public:
     QColor Color() const;
     // A background of its own; the text on it is then dark, whatever the desktop's colours.
     void setColor(const QColor &color);
+    QString Title() const { return m_title; }
+    void setTitle(const QString &title);
 
     void setLines(const QStringList &lines);
     // The text with CR LF line breaks, as the box holds it.
@@ -63,6 +68,7 @@ private:
     QRect editorRect() const;
 
     QString m_linesFile;
+    QString m_title;
     QStringList m_lines; // lines given directly, until the box takes them
     MemoEditor *m_editor = nullptr;
     int m_bottomInset = 0;

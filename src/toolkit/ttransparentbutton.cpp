@@ -1,6 +1,7 @@
 #include "ttransparentbutton.h"
 
 #include "fixed_colours.h"
+#include "focus_cue.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +32,15 @@ void TTransparentButton::leaveEvent(QEvent *event)
     m_hot = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void TTransparentButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (FocusCue::isActivationKey(event) && key != Qt::Key_Space)
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
 }
 
 void TTransparentButton::mouseMoveEvent(QMouseEvent *event)
@@ -67,4 +77,6 @@ void TTransparentButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(pressed ? rect().translated(1, 1) : rect(), Qt::AlignCenter | Qt::TextSingleLine,
                      text());
+    if (FocusCue::shownOn(this))
+        FocusCue::draw(painter, frame.adjusted(2, 2, -2, -2));
 }

@@ -177,10 +177,16 @@ private slots:
             QCOMPARE(image->toolTip(), image->objectName() == u"Image3" ? u"FAQ"_s : QString());
     }
 
-    void noControlTakesTheFocus()
+    // The keyboard reaches the controls that a click works; the hidden commands, the background,
+    // the credits and the banner's hidden link never take the focus.
+    void hiddenCommandsAndStaticPartsNeverTakeTheFocus()
     {
         ProgramWindows w;
-        for (const QWidget *control : w.menu.findChildren<QWidget *>())
+        QList<const QWidget *> never{w.menu.Image1, w.menu.Label1, w.menu.Grlink2};
+        for (const QPushButton *command : w.menu.findChildren<QPushButton *>())
+            never.append(command);
+        QCOMPARE(never.size(), 3 + 5 + 46);
+        for (const QWidget *control : never)
             QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
     }
 
