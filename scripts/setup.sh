@@ -14,6 +14,7 @@ packages=(
     fonts-roboto-unhinted                     # 8-point text on a dense screen
     xvfb openbox xdotool x11-utils xclip imagemagick  # end-to-end tests and screenshots
     libxcb-xfixes0-dev                        # the end-to-end tests read the pointer's cursor
+    at-spi2-core python3-pyatspi              # the end-to-end test of what a screen reader hears
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
     python3                                   # writes and checks the identifier lists
 )

@@ -5,19 +5,33 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 namespace {
 
-// A control that a click works, described by its role and named by its words.
-class ClickableControl : public QAccessibleWidget
+// A control that may work on a click, named by its words. Qt asks for the description as the
+// control is built, before its window binds its click, so whether it can be clicked is asked
+// each time rather than decided once.
+class ControlDescription : public QAccessibleWidget
 {
 public:
-    ClickableControl(QWidget *control, QAccessible::Role role, std::function<QString()> name,
-                     std::function<void()> click)
-        : QAccessibleWidget(control, role)
+    struct Kind
+    {
+        QAccessible::Role clickable;
+        QAccessible::Role plain;
+    };
+
+    ControlDescription(QWidget *control, Kind kind, std::function<QString()> name,
+                       std::function<bool()> isClickable, std::function<void()> click)
+        : QAccessibleWidget(control)
+        , m_kind(kind)
         , m_name(std::move(name))
+        , m_isClickable(std::move(isClickable))
         , m_click(std::move(click))
     {
     }
+
+    QAccessible::Role role() const override { return m_isClickable() ? m_kind.clickable : m_kind.plain; }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -28,19 +42,24 @@ public:
 
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_isClickable())
+            names.prepend(pressAction());
+        return names;
     }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && m_isClickable())
             m_click();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
+    Kind m_kind;
     std::function<QString()> m_name;
+    std::function<bool()> m_isClickable;
     std::function<void()> m_click;
 };
 
@@ -48,18 +67,15 @@ QAccessibleInterface *describe(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TImage")) {
         auto *picture = static_cast<TImage *>(object);
-        if (!picture->isClickable())
-            return nullptr;
-        return new ClickableControl(
-            picture, QAccessible::Button, [picture] { return picture->Caption(); },
-            [picture] { picture->click(); });
+        return new ControlDescription(
+            picture, {QAccessible::Button, QAccessible::Graphic}, [picture] { return picture->Caption(); },
+            [picture] { return picture->isClickable(); }, [picture] { picture->click(); });
     }
     if (className == QLatin1String("TLabel") || className == QLatin1String("TGrlink")) {
         auto *label = static_cast<TLabel *>(object);
-        if (!label->isClickable())
-            return nullptr;
-        return new ClickableControl(
-            label, QAccessible::Link, [label] { return label->text(); }, [label] { label->click(); });
+        return new ControlDescription(
+            label, {QAccessible::Link, QAccessible::StaticText}, [label] { return label->text(); },
+            [label] { return label->isClickable(); }, [label] { label->click(); });
     }
     return nullptr;
 }

@@ -2,12 +2,12 @@
 
 // What a screen reader learns of the toolkit's own controls: a picture that can be clicked is a
 // button named by its Caption, a label that can be clicked and every hyperlink label are links named
-// by their text, and all of them can be clicked through the accessibility action "Press". Labels
-// without a click, the plain pictures and Qt's own controls keep Qt's description.
+// by their text, and all of them can be clicked through the accessibility action "Press". A label
+// without a click is static text, a picture without one a graphic; Qt's own controls keep Qt's
+// description.
 namespace AccessibleControls {
 
-// Registers the descriptions with Qt. Qt asks for them only once an assistive technology does,
-// so registering wakes nothing.
+// Registers the descriptions with Qt; registering wakes nothing.
 void install();
 
 } // namespace AccessibleControls
