@@ -51,12 +51,12 @@ void ViewerFind::buildCollection()
         m_search.addArticle(topic.pane, text);
         m_paneKeys.push_back(topic.pane);
     }
-    m_collectionBuilt = true;
 }
 
 void ViewerFind::open()
 {
-    if (!m_collectionBuilt)
+    // Read once, when find is first asked for; the panes keep their own texts light until shown.
+    if (m_search.articleCount() == 0)
         buildCollection();
     if (!isOpen()) {
         QWidget *focus = QApplication::focusWidget();
@@ -78,6 +78,7 @@ void ViewerFind::close()
 {
     if (!isOpen())
         return;
+    // The pane has its whole area back before its scroll position is given back.
     if (m_pane)
         m_pane->setBottomInset(0);
     if (m_current < 0)

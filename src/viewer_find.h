@@ -70,7 +70,6 @@ private:
     QShortcut *m_previous;
     CollectionSearch m_search;
     std::vector<QLatin1StringView> m_paneKeys; // of the articles in the search's order
-    bool m_collectionBuilt = false;
     bool m_stepping = false; // the pane shown next is find's own step
 
     QPointer<TMemo> m_pane; // the pane the bar lies on
