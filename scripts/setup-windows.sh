@@ -18,7 +18,7 @@ packages=(
     nsis                                        # makes the installer
     qt6-base-dev-tools                          # moc, rcc and uic for the cross-built Qt and the program
     dpkg-dev cmake ninja-build                  # unpacks and builds the sources
-    zip                                         # the portable archive
+    unzip                                       # the test of the portable archive
     xvfb openbox xdotool xclip imagemagick      # the tests under Wine
 )
 missing=()
@@ -135,6 +135,7 @@ if [[ ! -e $qt_prefix/.built ]]; then
     command -v ccache >/dev/null && ccache=(-DQT_USE_CCACHE=ON)
     # Only what the program and its test suites use. The Windows platform plugin of this Qt does not compile
     # without OpenGL, which Windows ships; Debian's source leaves out the tablet header, so no tablet events.
+    # FreeType is there for the offscreen platform the test suites run on.
     run cmake -S "$source_dir" -B "$work/qt6-base-build" -G Ninja "${ccache[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
@@ -144,8 +145,9 @@ if [[ ! -e $qt_prefix/.built ]]; then
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_openglwidgets=OFF -DFEATURE_opengles2=OFF \
         -DINPUT_opengl=desktop -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
-        -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-        -DFEATURE_sessionmanager=OFF -DFEATURE_pdf=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_freetype=ON -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_sessionmanager=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
     run cmake --build "$work/qt6-base-build" -j "$jobs"

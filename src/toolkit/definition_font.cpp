@@ -14,16 +14,21 @@
 
 namespace {
 
-// Debian's fonts-wine ships the face with the reference metrics, and a scalable regular face close
-// to it for the other sizes, but fontconfig does not list them.
-constexpr auto wineFonts = TOBRELIN_DESIGN_FONT_DIR "/";
 constexpr auto designFaceFile = "ms_sans_serif.ttf";
 constexpr auto closeFaceFile = "tahoma.ttf";
 constexpr auto closeFamily = "Tahoma";
+#if defined(Q_OS_WIN)
+// Windows has both faces installed, and a bold of the close face that is drawn heavier.
+constexpr auto boldFamily = closeFamily;
+#else
+// Debian's fonts-wine ships the face with the reference metrics, and a scalable regular face close
+// to it for the other sizes, but fontconfig does not list them.
+constexpr auto wineFonts = TOBRELIN_DESIGN_FONT_DIR "/";
 // The bold that comes with that face is drawn no heavier than its regular. DejaVu Sans Condensed
 // Bold (fonts-dejavu-extra) is clearly heavier and keeps the definitions' widths: "приходите к
 // Нам!" takes 149 of its 150 pixels at 16 px, where DejaVu Sans Bold takes 166.
 constexpr auto boldFamily = "DejaVu Sans Condensed";
+#endif
 // The face holds a single bitmap strike: 8 points, 11 px characters in a 13 px cell.
 constexpr int designFaceCharHeight = 11;
 // On a screen of more than one device pixel per unit that strike can only be drawn enlarged, small
@@ -50,13 +55,17 @@ void releaseFontsAtExit()
         QFontDatabase::removeAllApplicationFonts();
 }
 
-bool addFont(const char *file, const char *family)
+bool addFont([[maybe_unused]] const char *file, const char *family)
 {
+#if defined(Q_OS_WIN)
+    return QFontDatabase::hasFamily(QLatin1String(family));
+#else
     const QString path = QString::fromLatin1(wineFonts) + QString::fromLatin1(file);
     if (!QFile::exists(path))
         return false;
     const int id = QFontDatabase::addApplicationFont(path);
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family));
+#endif
 }
 
 constexpr auto designedFontProperty = "designedFont";

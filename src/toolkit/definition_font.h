@@ -10,11 +10,16 @@ class QWidget;
 // unit a scalable face of close widths in its place; otherwise a scalable sans-serif face with
 // Cyrillic glyphs whose widths stay close to the definitions' layout: for regular text the one of
 // close metrics that comes with the bitmap face, for bold text DejaVu Sans Condensed Bold, where
-// either is missing DejaVu Sans. Every choice of face is made here.
+// either is missing DejaVu Sans. On Windows the faces are the installed ones, found by name, and
+// Tahoma's own bold stands for bold text. Every choice of face is made here.
 namespace DefinitionFont {
 
 inline constexpr auto designFamily = "MS Sans Serif";
+#if defined(Q_OS_WIN)
+inline constexpr auto fallbackFamily = "Tahoma";
+#else
 inline constexpr auto fallbackFamily = "DejaVu Sans";
+#endif
 
 // Makes the bitmap face and the regular face of close metrics known to the application if the host
 // has them, and settles the bold face and, by the screens' device pixel ratio, whether 8-point text

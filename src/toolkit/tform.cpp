@@ -6,6 +6,7 @@
 #include "tapplication.h"
 #include "timage.h"
 #include "tlabel.h"
+#include "win32_window_style.h"
 #include "x11_window_hints.h"
 
 #include <QCloseEvent>
@@ -164,10 +165,13 @@ void TForm::keyPressEvent(QKeyEvent *event)
 
 void TForm::prepareNativeWindow()
 {
+    Win32WindowStyle::apply(this, m_params.style);
     if (!decorations().titleBar)
         X11WindowHints::setBorderOnly(this);
-    if (!isMainForm())
+    if (!isMainForm()) {
         X11WindowHints::setSkipTaskbar(this);
+        Win32WindowStyle::keepOffTaskbar(this);
+    }
 }
 
 void TForm::showForm()

@@ -2,6 +2,10 @@
 # TOBRELIN is the program under test.
 set -euo pipefail
 
+# How many times a wait looks, 0.05 s apart, before it fails the test: five seconds unless the
+# test asks for longer.
+E2E_TRIES=${E2E_TRIES:-100}
+
 # Scratch space of the test, removed when it ends.
 E2E_WORK=$(mktemp -d)
 trap 'rm -rf "$E2E_WORK"' EXIT
@@ -16,12 +20,12 @@ expect_eq() { # what, actual, expected
     echo "ok: $1 = $3"
 }
 
-# Runs a check every 0.05 s until it passes; fails the test when five seconds have gone by. The check
+# Runs a check every 0.05 s until it passes; fails the test when E2E_TRIES looks have gone by. The check
 # runs in this shell, so it may set variables.
 wait_until() { # what check [args...]
     local what=$1
     shift
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 "$E2E_TRIES"); do
         "$@" && return 0
         sleep 0.05
     done
@@ -33,7 +37,7 @@ mark_clipboard() {
     echo -n '-' | xclip -selection clipboard
 }
 
-# Prints the clipboard once a copy has replaced the mark; fails the test after five seconds.
+# Prints the clipboard once a copy has replaced the mark; fails the test once the wait gives up.
 copied_text() {
     wait_until "a copy replaces the clipboard's mark" copy_arrived
     echo "$COPIED"
@@ -54,7 +58,7 @@ start_program() {
 expect_program_icon() { # id what
     local icons wanted
     wanted=$(printf 'Icon (%s x %s) ' 16 16 24 24 32 32 48 48 64 64 72 72 96 96 128 128)
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 "$E2E_TRIES"); do
         icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
         [[ $icons == "$wanted" ]] && break
         sleep 0.05
@@ -65,7 +69,7 @@ expect_program_icon() { # id what
 # Waits until the program has a mapped window with the given name; prints its id.
 wait_window() { # name [pid]
     local pid=${2:-$PROGRAM_PID} id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 "$E2E_TRIES"); do
         id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n1 || true)
         [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.05
@@ -75,7 +79,7 @@ wait_window() { # name [pid]
 
 # Waits until the window is unmapped (or gone).
 wait_unmapped() { # id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 "$E2E_TRIES"); do
         xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05
     done
@@ -139,7 +143,7 @@ outer_corner() { # id
 
 # Waits for a child process to end and sets EXIT_STATUS. Not to be called in a subshell.
 wait_exit() { # pid
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 "$E2E_TRIES"); do
         [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* || -z $(ps -o pid= -p "$1") ]] && break
         sleep 0.05
     done
