@@ -1,5 +1,6 @@
 #include "accessible_controls.h"
 
+#include "tform.h"
 #include "tgrlink.h"
 #include "timage.h"
 
@@ -63,8 +64,59 @@ private:
     std::function<void()> m_click;
 };
 
+// A window, named by its definition's caption, whose controls a reader meets in tab order first,
+// then the others in the order of their creation.
+class FormDescription : public QAccessibleWidget
+{
+public:
+    explicit FormDescription(TForm *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return form()->caption();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return int(controls().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = controls();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all.at(index))
+                                                : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(controls().indexOf(child->object())) : -1;
+    }
+
+private:
+    TForm *form() const { return static_cast<TForm *>(widget()); }
+
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> ordered;
+        for (const QString &name : form()->TabStops()) {
+            if (auto *control = form()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+                ordered.append(control);
+        }
+        for (QWidget *control : form()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && !ordered.contains(control))
+                ordered.append(control);
+        }
+        return ordered;
+    }
+};
+
 QAccessibleInterface *describe(const QString &className, QObject *object)
 {
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new FormDescription(form);
     if (className == QLatin1String("TImage")) {
         auto *picture = static_cast<TImage *>(object);
         return new ControlDescription(

@@ -13,6 +13,7 @@ import pyatspi
 
 DEADLINE_SECONDS = 10
 
+# In reading order: the centre column down to "Exit", then the banner below the panels.
 MENU_BUTTONS = ["FAQ", "CLIENT", "SERVER", "OTHER 1", "OTHER 2", "ABOUT", "Exit", "l2v.example"]
 FORUM_LINKS = [
     "Уязвимости Lineage2",
@@ -108,12 +109,12 @@ def main():
     application = wait_for("the program on the accessibility bus", lambda: program(pid))
     wait_for("the menu's buttons", lambda: find(application, pyatspi.ROLE_PUSH_BUTTON, "FAQ"))
 
-    expect("the menu's buttons", sorted(named(application, pyatspi.ROLE_PUSH_BUTTON)), sorted(MENU_BUTTONS))
-    expect("the links before a page is chosen", sorted(named(application, pyatspi.ROLE_LINK)), sorted(FORUM_LINKS))
+    expect("the menu's buttons in reading order", named(application, pyatspi.ROLE_PUSH_BUTTON), MENU_BUTTONS)
+    expect("the links before a page is chosen", named(application, pyatspi.ROLE_LINK), FORUM_LINKS)
 
     press(find(application, pyatspi.ROLE_PUSH_BUTTON, "FAQ"))
     wait_for("the FAQ topics", lambda: find(application, pyatspi.ROLE_LINK, FAQ_TOPICS[0]))
-    expect("the links of the FAQ page", sorted(named(application, pyatspi.ROLE_LINK)), sorted(FORUM_LINKS + FAQ_TOPICS))
+    expect("the links of the FAQ page in reading order", named(application, pyatspi.ROLE_LINK), FORUM_LINKS + FAQ_TOPICS)
 
     press(find(application, pyatspi.ROLE_LINK, "Java сервер"))
     pane = wait_for("the article's text", lambda: find(application, pyatspi.ROLE_TEXT, "Java сервер"))
@@ -123,6 +124,8 @@ def main():
     first_line = pane.queryText().getText(0, 22)
     expect("the article's first line", first_line, "Установка Java сервера")
     expect("texts shown", named(application, pyatspi.ROLE_TEXT), ["Java сервер"])
+    expect("windows shown", sorted(frame.name for frame in frames(application) if showing(frame)),
+           ["Tobrelin v4.0", "Tobrelin v4.0"])
 
     unnamed = []
     with open(sys.argv[2], "w", encoding="utf-8") as dump:

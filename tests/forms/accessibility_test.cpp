@@ -82,6 +82,52 @@ private slots:
         QCOMPARE(described->text(QAccessible::Name), name);
     }
 
+    void windowsNamedWithTheirControlsInReadingOrder()
+    {
+        ProgramWindows w;
+        w.menu.Image4->click();
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(&w.menu);
+        QCOMPARE(menu->role(), QAccessible::Window);
+        QCOMPARE(menu->text(QAccessible::Name), u"Tobrelin v4.0"_s);
+        QStringList shown;
+        for (int index = 0; index < menu->childCount(); ++index) {
+            QAccessibleInterface *control = menu->child(index);
+            QCOMPARE(menu->indexOfChild(control), index);
+            QCOMPARE(control->parent(), menu);
+            if (!control->state().invisible && control->role() != QAccessible::Graphic)
+                shown.append(control->text(QAccessible::Name));
+        }
+        const QStringList readingOrder{u"Уязвимости Lineage2"_s,
+                                       u"Уязвимости Ragnarok"_s,
+                                       u"Уязвимости MU Online"_s,
+                                       u"Уязвимости Counter - Strike"_s,
+                                       u"Уязвимости World Of Warcraft "_s,
+                                       u"Уязвимости Rising Force Online"_s,
+                                       u"Уязвимости Warcraft [RG] [FT]"_s,
+                                       u"FAQ"_s,
+                                       u"CLIENT"_s,
+                                       u"SERVER"_s,
+                                       u"OTHER 1"_s,
+                                       u"OTHER 2"_s,
+                                       u"ABOUT"_s,
+                                       u"Exit"_s,
+                                       u"Как изменить предмет"_s,
+                                       u"Мануал по созданию шопа"_s,
+                                       u"НПЦ баффер для сервера"_s,
+                                       u"l2.ini дешиф\\шифровка"_s,
+                                       u"Сайт для леньтяев"_s,
+                                       u"Скрипты для сайта"_s,
+                                       u"Создание дуал"_s,
+                                       u"Создание магазина"_s,
+                                       u"Создание телепорта"_s,
+                                       u"Форум"_s,
+                                       u"l2v.example"_s,
+                                       u"© Varg и Kest, l2v.example"_s};
+        QCOMPARE(shown, readingOrder);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w.about)->text(QAccessible::Name),
+                 u"About Tobrelin"_s);
+    }
+
     void theBackgroundIsNoButton()
     {
         ProgramWindows w;
