@@ -5,6 +5,7 @@
 #include "topic_catalogue.h"
 #include "viewer_find.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 
 #include <algorithm>
@@ -18,8 +19,6 @@ TForm3::TForm3(QWidget *parent)
     createWindow();
     m_find = new ViewerFind(this);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &TForm3::openFind);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TForm3::EscapePress);
 
     for (TMemo *memo : findChildren<TMemo *>(Qt::FindDirectChildrenOnly)) {
         connect(memo, &TMemo::zoomRequested, this,
@@ -58,12 +57,14 @@ void TForm3::openFind()
     m_find->open();
 }
 
-void TForm3::EscapePress()
+// Esc closes the find bar before it closes the window.
+void TForm3::keyPressEvent(QKeyEvent *event)
 {
-    if (m_find->isOpen())
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_find->isOpen()) {
         m_find->close();
-    else
-        close();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 void TForm3::setTextPoints(int points)

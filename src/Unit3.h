@@ -29,12 +29,13 @@ public:
     void openFind();
     ViewerFind *find() const { return m_find; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     static constexpr int largestTextPoints = 24;
     // Sets the size of every pane's text, kept between the defined size and the largest.
     void setTextPoints(int points);
-
-    void EscapePress();
 
     QFont m_definedFont;
     int m_textPoints = 0;

@@ -290,7 +290,7 @@ private slots:
     }
 
     // The first Esc closes the bar, the next one the window; Ctrl+F in the menu brings the window
-    // back as it was, with the bar open.
+    // back as it was, with the bar open, and Esc in the article closes the bar again.
     void escapeAndCtrlF()
     {
         TForm3 &viewer = m_w->viewer;
@@ -312,6 +312,11 @@ private slots:
         QVERIFY(viewer.isVisible());
         QVERIFY(bar->isVisible());
         QCOMPARE(visiblePanes(viewer), QStringList{u"ms11"_s});
+
+        // From the article too, the bar goes first.
+        QTest::keyClick(viewer.ms11->editor(), Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(viewer.isVisible());
     }
 
     // The field and the result line carry names for a screen reader.
