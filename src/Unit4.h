@@ -5,6 +5,7 @@
 
 // The about window: what the collection is and who made it, a link and a banner that open the
 // portal it is based on, and "Close". It can be resized by its frame; its controls stay in place.
+// From the keyboard, Tab goes through the link, the banner and "Close", and Esc closes the window.
 class TForm4 : public TForm, public Ui::TForm4
 {
     Q_OBJECT

@@ -128,6 +128,30 @@ private slots:
                  u"About Tobrelin"_s);
     }
 
+    void aboutControlsNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("banner") << u"Image2"_s << QAccessible::Button << u"l2v.example"_s;
+        QTest::addRow("portal's name") << u"Grlink1"_s << QAccessible::Link << u"l2v.example"_s;
+        QTest::addRow("Close") << u"TransparentButton1"_s << QAccessible::Button << u"Close"_s;
+        QTest::addRow("a line of text") << u"Label12"_s << QAccessible::StaticText << u"и"_s;
+        QTest::addRow("background") << u"Image1"_s << QAccessible::Graphic << QString();
+    }
+
+    void aboutControlsNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        ProgramWindows w;
+        QAccessibleInterface *described = ::described(&w.about, control);
+        QVERIFY(described);
+        QCOMPARE(described->role(), role);
+        QCOMPARE(described->text(QAccessible::Name), name);
+    }
+
     void theBackgroundIsNoButton()
     {
         ProgramWindows w;

@@ -253,6 +253,25 @@ private slots:
         QVERIFY(w.menu.isVisible());
     }
 
+    void aboutFromTheKeyboard()
+    {
+        ProgramWindows w;
+        AddressRecorder browser;
+        w.menu.Image7->click();
+        QVERIFY(QTest::qWaitForWindowActive(&w.about));
+        const QStringList order{u"Grlink1"_s, u"Image2"_s, u"TransparentButton1"_s};
+        QCOMPARE(walk(&w.about, Qt::Key_Tab, 4), order + QStringList{order.first()});
+        QTest::keyClick(w.about.Grlink1, Qt::Key_Return);
+        QTest::keyClick(w.about.Grlink1, Qt::Key_Tab);
+        QTest::keyClick(w.about.Image2, Qt::Key_Space);
+        // The portal's name, then the banner's address.
+        QCOMPARE(browser.opened,
+                 (QList<QUrl>{QUrl(u"http://l2v.example"_s), QUrl(u"http://l2v.example/"_s)}));
+        QTest::keyClick(w.about.Image2, Qt::Key_Tab);
+        QTest::keyClick(w.about.TransparentButton1, Qt::Key_Return);
+        QVERIFY(w.about.isHidden());
+    }
+
     void escLeavesTheMenu()
     {
         ProgramWindows w;
