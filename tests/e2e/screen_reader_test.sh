@@ -9,7 +9,11 @@ source "$(dirname "$0")/lib.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>>"$E2E_WORK/bus.log" &
 bus_launcher=$!
-trap 'kill "$bus_launcher" 2>/dev/null; kill "${PROGRAM_PID:-}" 2>/dev/null; rm -rf "$E2E_WORK"' EXIT
+stop_all() {
+    kill "$bus_launcher" ${PROGRAM_PID:-} 2>/dev/null || true
+    rm -rf "$E2E_WORK"
+}
+trap stop_all EXIT
 accessibility_bus_up() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
@@ -27,3 +31,5 @@ timeout 60 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$PROGRAM_PID" "$
 viewer=$(wait_window "Tobrelin v4.0")
 screenshot screen_reader_opened.png
 echo "ok: the viewer opened by a link's accessibility action"
+kill "$PROGRAM_PID"
+wait_exit "$PROGRAM_PID"
