@@ -131,9 +131,16 @@ bool TForm::focusNextPrevChild(bool next)
     const QList<QWidget *> stops = reachableStops();
     if (stops.isEmpty())
         return QWidget::focusNextPrevChild(next);
+    // A stop that is hidden, as a page's topics are when another page is chosen, hands the focus
+    // back to the window, so that the next Tab starts again from the first stop.
+    QWidget *focused = focusWidget();
+    if (focused && focused != this && focused->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     // From the window itself, or a control that is no stop, Tab begins at the first stop and
     // Shift+Tab at the last.
-    const qsizetype at = stops.indexOf(focusWidget());
+    const qsizetype at = stops.indexOf(focused);
     const qsizetype count = stops.size();
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

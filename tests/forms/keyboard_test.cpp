@@ -91,6 +91,17 @@ private slots:
         QCOMPARE(walk(&w.menu, Qt::Key_Backtab, 1), QStringList{u"Image8"_s});
     }
 
+    void aHiddenTopicHandsTheFocusBack()
+    {
+        ProgramWindows w;
+        w.menu.Image3->click();
+        showActive(&w.menu);
+        w.menu.fl3->setFocus(Qt::TabFocusReason);
+        click(w.menu.Image5);
+        QVERIFY(w.menu.fl3->isHidden());
+        QCOMPARE(walk(&w.menu, Qt::Key_Tab, 1), QStringList{u"Grlink1"_s});
+    }
+
     void arrowsMoveWithinAColumn_data()
     {
         QTest::addColumn<QString>("page");
