@@ -3,6 +3,7 @@
 #include "content_fitter.h"
 #include "definition_font.h"
 #include "focus_cue.h"
+#include "screen_placement.h"
 #include "tapplication.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -11,8 +12,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 namespace {
 TForm *g_mainForm = nullptr;
@@ -227,7 +231,10 @@ void TForm::bringToFront()
                 m_iconAfterFirstDrawing = true;
         }
         windowHandle()->resize(size());
-        windowHandle()->setFramePosition(m_place);
+        // The widget is told the place too: on showing, it gives the native window its own.
+        const QPoint place = placeOnScreen();
+        move(place);
+        windowHandle()->setFramePosition(place);
         show();
     }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -235,6 +242,26 @@ void TForm::bringToFront()
     activateWindow();
     if (mapping)
         decodePicturesWhileMapped();
+}
+
+QPoint TForm::placeOnScreen()
+{
+    QScreen *screen = QGuiApplication::screenAt(m_place);
+    if (!screen)
+        screen = windowHandle()->screen();
+    const QRect available = screen->availableGeometry();
+    QRect outer(m_place, size());
+    // A frame is a few pixels wide, its title bar a few dozen high: where the window fits with
+    // room for any frame, the window manager need not be asked for it.
+    constexpr QMargins anyFrame(64, 64, 64, 64);
+    if (!available.contains(outer.marginsAdded(anyFrame))) {
+        const QMargins frame = X11WindowHints::frameExtents(this);
+        const qreal ratio = devicePixelRatioF();
+        const auto units = [ratio](int pixels) { return qCeil(pixels / ratio); };
+        outer.setSize(outer.size().grownBy(
+            QMargins(units(frame.left()), units(frame.top()), units(frame.right()), units(frame.bottom()))));
+    }
+    return ScreenPlacement::placeInside(outer, available);
 }
 
 void TForm::offerProgramIcon()

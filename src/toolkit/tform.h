@@ -92,6 +92,9 @@ private:
     // convert and copy first.
     void offerProgramIcon();
     void decodePicturesWhileMapped();
+    // Where the window's outer corner goes as it is mapped: its place, kept inside the available
+    // area of its screen (ScreenPlacement).
+    QPoint placeOnScreen();
 
     WindowParams m_params;
     QString m_caption;

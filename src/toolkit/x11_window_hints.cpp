@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace {
 
@@ -98,6 +100,48 @@ void sendRequests()
         xcb_flush(connection);
 }
 
+QMargins frameExtents(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    if (!hasAtom(connection, root, atom(connection, "_NET_SUPPORTED"), request))
+        return {};
+
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The window manager answers by setting the property; Qt reads the events, so the property is
+    // read until it is there.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    do {
+        auto cookie = xcb_get_property(connection, false, id, extents, XCB_ATOM_CARDINAL, 0, 4);
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+            // left, right, top, bottom
+            const QMargins frame(static_cast<int>(value[0]), static_cast<int>(value[2]),
+                                 static_cast<int>(value[1]), static_cast<int>(value[3]));
+            free(reply);
+            return frame;
+        }
+        free(reply);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
 } // namespace X11WindowHints
 
 #else
@@ -119,6 +163,11 @@ bool setIcon(QWidget *, const QList<quint32> &)
 
 void sendRequests()
 {
+}
+
+QMargins frameExtents(QWidget *)
+{
+    return {};
 }
 
 } // namespace X11WindowHints

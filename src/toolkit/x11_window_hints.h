@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 
 class QWidget;
 
@@ -21,4 +22,7 @@ bool setIcon(QWidget *window, const QList<quint32> &property);
 // Sends the requests made so far, so that the window system works on them while the program goes
 // on without waiting for an answer.
 void sendRequests();
+// The frame the window manager puts around the window, in pixels, asked for before the window is
+// mapped. Empty where the window manager does not tell it, or not within a few milliseconds.
+QMargins frameExtents(QWidget *window);
 } // namespace X11WindowHints
