@@ -59,11 +59,10 @@ QUrl webAddress(const QString &target)
     return url;
 }
 
-void open(const QString &target)
+bool open(const QString &target)
 {
     const QUrl url = webAddress(target);
-    if (url.isValid())
-        openWebAddress(url);
+    return url.isValid() && openWebAddress(url);
 }
 
 } // namespace ShellOpen

@@ -7,13 +7,14 @@
 // bare host name is taken as http://, and anything that is not a web address (a local path, a file:
 // or javascript: address, a program) is dropped silently, since handing arbitrary strings to the
 // desktop's opener could start programs. An address with a user name before its host, or one that
-// names this machine, is dropped too. The target never passes through a command shell. The outcome
-// is not reported.
+// names this machine, is dropped too. The target never passes through a command shell.
 namespace ShellOpen {
 
 // The web address a target stands for, or an invalid QUrl when it is not one.
 QUrl webAddress(const QString &target);
 
-void open(const QString &target);
+// Returns whether the address was handed to an opener: false for a dropped target, or where the
+// desktop has no opener or the shell refuses it.
+bool open(const QString &target);
 
 } // namespace ShellOpen

@@ -4,5 +4,6 @@
 
 // The one call into the host's shell; shell_open_win.cpp on Windows, shell_open_desktop.cpp elsewhere.
 namespace ShellOpen {
-void openWebAddress(const QUrl &url);
-}
+// Whether the address was handed over.
+bool openWebAddress(const QUrl &url);
+} // namespace ShellOpen

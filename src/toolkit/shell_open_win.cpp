@@ -6,10 +6,13 @@
 
 namespace ShellOpen {
 
-void openWebAddress(const QUrl &url)
+bool openWebAddress(const QUrl &url)
 {
     const QByteArray address = url.toString(QUrl::FullyEncoded).toLatin1();
-    ShellExecuteA(GetDesktopWindow(), "open", address.constData(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The shell's result is a number above 32 on success, an error code otherwise.
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(GetDesktopWindow(), "open", address.constData(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
 }
 
 } // namespace ShellOpen

@@ -1,6 +1,7 @@
 #include "tgrlink.h"
 
 #include "clipboard.h"
+#include "link_failure_tip.h"
 #include "shell_open.h"
 #include "tapplication.h"
 
@@ -51,8 +52,11 @@ void TGrlink::click()
 {
     TLabel::click();
     const QString chosen = target();
-    if (!chosen.isEmpty())
-        ShellOpen::open(chosen);
+    if (chosen.isEmpty() || ShellOpen::open(chosen))
+        return;
+    // The address as a browser takes it, or as written where it is none.
+    const QUrl address = ShellOpen::webAddress(chosen);
+    LinkFailureTip::show(this, address.isValid() ? address.toString() : trimmedTarget(chosen));
 }
 
 void TGrlink::copyCaption() const

@@ -3,7 +3,8 @@
 #include "tlabel.h"
 
 // A hyperlink label: blue underlined text with the hand cursor "HAND". A click opens its URL, or its
-// caption when the URL is blank, through the shell's "open". While the left button is held on it the
+// caption when the URL is blank, through the shell's "open"; where that fails, a note beside the
+// link says so and shows the address. While the left button is held on it the
 // text turns ActiveColor. Its context menu has one item, "Copy", which puts the caption on the
 // clipboard.
 class TGrlink : public TLabel

@@ -34,8 +34,9 @@ echo '* { background: red; }' >"$E2E_WORK/wreck.qss"
 mkdir -p "$E2E_WORK/home" && chmod a-w "$E2E_WORK/home"
 mkdir -m 700 "$E2E_WORK/runtime"
 
-# How the program is started (a command line that ends in starting it), and what it must do. "runs" rows must show the menu within the five
-# seconds wait_window gives; "refuses" rows must end with status 1 and the message. The window
+# How the program is started (a command line that ends in starting it), and what it must do. "runs"
+# rows must show the menu within the five seconds wait_window gives; "notes" rows too, with a note
+# beside each link that cannot open its page; "refuses" rows must end with status 1 and the message. The window
 # manager's row is the last: the rest run under one.
 rows=(
     'plain                  | "$TOBRELIN"                                                   | runs'
@@ -46,6 +47,7 @@ rows=(
     'silent session bus     | env DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/dead_bus" "$TOBRELIN" | runs'
     'address space of 100 MB | sh -c "ulimit -v 100000 && exec \"\$0\"" "$TOBRELIN"           | runs'
     'Qt options given       | "$TOBRELIN" -stylesheet "$E2E_WORK/wreck.qss" -qwindowtitle Renamed -platform offscreen -reverse | runs'
+    'no opener              | env PATH="$E2E_WORK/nothing" "$TOBRELIN"                     | notes'
     'C locale               | env LANG=C LC_ALL=C "$TOBRELIN"                               | runs'
     'read-only home         | env HOME="$E2E_WORK/home" "$TOBRELIN"                         | runs'
     '16 descriptors         | sh -c "ulimit -n 16 && exec \"\$0\"" "$TOBRELIN"               | runs'
@@ -92,6 +94,19 @@ use_every_link() { # row menu
     click_at "$menu" 340 279 # "Exit"
 }
 
+# Clicks a forum link and the banner, where no page can be opened, then "Exit".
+note_every_failure() { # row menu
+    local menu=$2
+    click_at "$menu" 100 174 # the first forum link
+    wait_until "a note shows beside the link" popup_shown
+    screenshot link_not_opened.png
+    click_at "$menu" 346 350 # the banner
+    wait_until "a note shows beside the banner" popup_shown
+    screenshot banner_not_opened.png
+    [[ ! -e $E2E_WORK/opened ]] || fail "$1: an address was opened"
+    click_at "$menu" 340 279 # "Exit"
+}
+
 for row in "${rows[@]}"; do
     IFS='|' read -r name command expected <<<"$row"
     name=$(echo $name)
@@ -105,10 +120,14 @@ for row in "${rows[@]}"; do
     started=$(date +%s%N)
     eval "exec $command" 2>"$E2E_WORK/stderr" &
     PROGRAM_PID=$!
-    if [[ $expected == runs ]]; then
+    if [[ $expected == runs || $expected == notes ]]; then
         menu=$(wait_window tobrelin)
         echo "ok: $name: menu mapped after $((($(date +%s%N) - started) / 1000000)) ms"
-        use_every_link "$name" "$menu"
+        if [[ $expected == runs ]]; then
+            use_every_link "$name" "$menu"
+        else
+            note_every_failure "$name" "$menu"
+        fi
         wait_exit "$PROGRAM_PID"
         expect_eq "$name: exit status" "$EXIT_STATUS" "0"
     else
