@@ -90,9 +90,11 @@ bool windowSystemReachable(const char *programName)
 
 namespace {
 
-// Time the bus has to answer, from the question to the first window: a live bus answers in well
-// under a millisecond, even on a busy machine in a few.
-constexpr std::chrono::milliseconds busAnswerTime{100};
+// Time the bus has to answer, counted from the question, most of which the making of the
+// application object takes anyway. A live bus answers within a millisecond, on a busy machine too;
+// one that misses this deadline costs the program its accessibility for the run, a silent one
+// costs the start this much at most.
+constexpr std::chrono::milliseconds busAnswerTime{30};
 
 std::unique_ptr<SessionBusProbe> g_probe;
 std::chrono::steady_clock::time_point g_asked;
