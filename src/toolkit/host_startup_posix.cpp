@@ -77,7 +77,7 @@ bool windowSystemReachable(const char *programName)
         return true;
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        std::fprintf(stderr, "%s: an X display is needed, and DISPLAY names none\n", programName);
+        std::fprintf(stderr, "%s: an X display is needed, and DISPLAY is not set\n", programName);
     else
         std::fprintf(stderr, "%s: an X display is needed, and the display \"%s\" cannot be opened\n",
                      programName, display.constData());

@@ -40,7 +40,7 @@ mkdir -m 700 "$E2E_WORK/runtime"
 # manager's row is the last: the rest run under one.
 rows=(
     'plain                  | "$TOBRELIN"                                                   | runs'
-    'no DISPLAY             | env -u DISPLAY "$TOBRELIN"                                    | refuses: an X display is needed, and DISPLAY names none'
+    'no DISPLAY             | env -u DISPLAY "$TOBRELIN"                                    | refuses: an X display is needed, and DISPLAY is not set'
     'display that is not    | env DISPLAY=:97 "$TOBRELIN"                                   | refuses: an X display is needed, and the display ":97" cannot be opened'
     'standard error closed  | env XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$TOBRELIN" 2>&-      | runs'
     'all three closed, no runtime folder | env -u XDG_RUNTIME_DIR "$TOBRELIN" <&- >&- 2>&-  | runs'
