@@ -17,6 +17,7 @@ packages=(
     wine64 wine                                 # runs the tests and the installer
     nsis                                        # makes the installer
     qt6-base-dev-tools                          # moc, rcc and uic for the cross-built Qt and the program
+    qt6-translations-l10n                       # Qt's own texts, which the program carries on Windows
     dpkg-dev cmake ninja-build                  # unpacks and builds the sources
     unzip                                       # the test of the portable archive
     xvfb openbox xdotool xclip imagemagick      # the tests under Wine
@@ -79,22 +80,16 @@ fi
 work=$cache/work
 mkdir -p "$work"
 
-# The one toolchain file both libraries and the program are built with. It lives beside the Qt it built, because
+# The one toolchain file both libraries and the program are built with: the project's, which also finds
+# libjpeg and runs the Windows programs of the tests with Wine. It lives beside the Qt it built, because
 # Qt's own toolchain file loads it from there.
+toolchain=$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64-x86_64.cmake
 write_toolchain() {
-    cat >"$1" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
-set(CMAKE_C_COMPILER $target-gcc-posix)
-set(CMAKE_CXX_COMPILER $target-g++-posix)
-set(CMAKE_RC_COMPILER $target-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$target "$cache/libjpeg-turbo")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-EOF
+    {
+        cat "$toolchain"
+        echo "list(APPEND CMAKE_FIND_ROOT_PATH \"$cache/libjpeg-turbo\")"
+        echo "set(CMAKE_CROSSCOMPILING_EMULATOR wine)"
+    } >"$1"
 }
 
 fetch() { # package version -> prints the unpacked source folder
@@ -135,7 +130,8 @@ if [[ ! -e $qt_prefix/.built ]]; then
     command -v ccache >/dev/null && ccache=(-DQT_USE_CCACHE=ON)
     # Only what the program and its test suites use. The Windows platform plugin of this Qt does not compile
     # without OpenGL, which Windows ships; Debian's source leaves out the tablet header, so no tablet events.
-    # FreeType is there for the offscreen platform the test suites run on.
+    # FreeType is there for the offscreen platform the test suites run on. The fonts come from GDI: the
+    # DirectWrite 3 font list, which only the Direct2D platform builds, stays out.
     run cmake -S "$source_dir" -B "$work/qt6-base-build" -G Ninja "${ccache[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
@@ -144,7 +140,7 @@ if [[ ! -e $qt_prefix/.built ]]; then
         -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_openglwidgets=OFF -DFEATURE_opengles2=OFF \
-        -DINPUT_opengl=desktop -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
+        -DINPUT_opengl=desktop -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
         -DFEATURE_freetype=ON -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_sessionmanager=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_zstd=OFF \

@@ -51,7 +51,11 @@ bool TApplication::loadStandardTexts(const QLocale &locale)
 {
     m_usersStandardTextsPending = false;
     removeTranslator(&m_standardTexts);
+#if defined(Q_OS_WIN)
+    const QString directory = QStringLiteral(":/qt-translations");
+#else
     const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     if (!m_standardTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), directory))
         return false;
     installTranslator(&m_standardTexts);

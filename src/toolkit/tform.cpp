@@ -236,6 +236,8 @@ void TForm::bringToFront()
         move(place);
         windowHandle()->setFramePosition(place);
         show();
+        // Qt places a window by the frame it knew before the creation hook changed the style.
+        Win32WindowStyle::placeOuterCorner(this, m_place);
     }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
@@ -316,7 +318,7 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         QCloseEvent close;
         QCoreApplication::sendEvent(this, &close);
         if (close.isAccepted()) {
-            m_place = pos();
+            m_place = Win32WindowStyle::outerCorner(this).value_or(pos());
             hide();
         }
         event->setAccepted(close.isAccepted());

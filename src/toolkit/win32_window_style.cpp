@@ -4,7 +4,7 @@
 
 #include "window_style.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -42,12 +42,20 @@ QWindow *hiddenOwner()
     return g_owner;
 }
 
+// Only Windows' own platform has native windows; the offscreen one of the tests has none.
+bool nativeWindows()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 } // namespace
 
 namespace Win32WindowStyle {
 
 void apply(QWidget *window, quint32 style)
 {
+    if (!nativeWindows())
+        return;
     const auto hwnd = reinterpret_cast<HWND>(window->winId());
     const auto current = static_cast<quint32>(GetWindowLongPtrW(hwnd, GWL_STYLE));
     const quint32 wanted = (current & ~hookBits) | (style & hookBits);
@@ -62,9 +70,27 @@ void apply(QWidget *window, quint32 style)
 
 void keepOffTaskbar(QWidget *window)
 {
+    if (!nativeWindows())
+        return;
     // Qt sets the native owner from the transient parent each time the window shows.
     window->winId();
     window->windowHandle()->setTransientParent(hiddenOwner());
+}
+
+std::optional<QPoint> outerCorner(const QWidget *window)
+{
+    RECT rect;
+    if (!nativeWindows() || !GetWindowRect(reinterpret_cast<HWND>(window->winId()), &rect))
+        return std::nullopt;
+    return QPoint(rect.left, rect.top);
+}
+
+void placeOuterCorner(QWidget *window, QPoint corner)
+{
+    if (!nativeWindows())
+        return;
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), nullptr, corner.x(), corner.y(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 } // namespace Win32WindowStyle
@@ -78,6 +104,15 @@ void apply(QWidget *, quint32)
 }
 
 void keepOffTaskbar(QWidget *)
+{
+}
+
+std::optional<QPoint> outerCorner(const QWidget *)
+{
+    return std::nullopt;
+}
+
+void placeOuterCorner(QWidget *, QPoint)
 {
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
+
+#include <optional>
 
 class QWidget;
 
@@ -15,4 +18,8 @@ void apply(QWidget *window, quint32 style);
 // Gives the window a hidden owner, so that it has no task-bar entry of its own: the program has one,
 // its main window's. Owned windows still lie in any order with the main window, which owns none.
 void keepOffTaskbar(QWidget *window);
+// The window's outer top-left corner as Windows has it, the invisible part of a sizing frame
+// included: Qt's frame position leaves that part out, on some sides, by its own reckoning.
+std::optional<QPoint> outerCorner(const QWidget *window);
+void placeOuterCorner(QWidget *window, QPoint corner);
 } // namespace Win32WindowStyle

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The Windows packages under Wine, in a prefix of their own: a silent install puts the program, its
-# Start-menu entry and its uninstaller where they belong, the installed program starts and ends, and
-# a silent uninstall leaves nothing behind. The portable archive holds the program, licence and
-# read-me.
+# The Windows packages under Wine, in the prefix WINEPREFIX, made anew: a silent install puts the
+# program, its Start-menu entry and its uninstaller where they belong, the installed program starts
+# and ends, and a silent uninstall leaves nothing behind. The portable archive holds the program,
+# licence and read-me.
 source "$(dirname "$0")/../e2e/lib.sh"
 
-export WINEPREFIX=$INSTALLER_PREFIX
 "$MAKE_PREFIX" "$WINEBOOT" "$WINESERVER" "$WINEPREFIX"
 
 expect_eq "portable archive" "$(unzip -Z1 "$PORTABLE" | sort | paste -sd' ')" \
@@ -18,11 +17,16 @@ wine_settles() {
 files_under() { # folder
     (cd "$1" && find . -mindepth 1 | sort | paste -sd' ')
 }
+# Every file and folder of the prefix's drive, one a line, leaving out the user's temporary folder:
+# the uninstaller runs from a copy there, which Windows removes at the next start.
+drive_listing() {
+    (cd "$WINEPREFIX/drive_c" && find . -mindepth 1 -not -path './users/*/Temp/*' | sort)
+}
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tobrelin'
 program_files="$WINEPREFIX/drive_c/Program Files"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tobrelin.lnk"
 
-before=$(files_under "$WINEPREFIX/drive_c")
+drive_listing >"$E2E_WORK/before"
 "$WINE" "$INSTALLER" /S
 wine_settles
 expect_eq "installed files" "$(files_under "$program_files/Tobrelin")" \
@@ -38,9 +42,8 @@ TOBRELIN="C:\\Program Files\\Tobrelin\\tobrelin.exe"
 "$WINE" "$TOBRELIN" 2>>"${E2E_LOG:-/dev/null}" &
 PROGRAM_PID=$!
 menu=$(wait_window tobrelin)
-read -r x y w h < <(client_geometry "$menu")
-expect_eq "installed program's menu size" "$w x $h" "690 x 450"
-click_at "$menu" 340 273 # "Exit"
+expect_eq "installed program's menu at its place" "$(outer_corner "$menu")" "196 152"
+click_at "$menu" 340 281 # "Exit"
 wait_exit "$PROGRAM_PID"
 expect_eq "installed program's exit status" "$EXIT_STATUS" "0"
 
@@ -49,4 +52,5 @@ wine_settles
 [[ ! -e $program_files/Tobrelin ]] || fail "left behind: $(files_under "$program_files/Tobrelin")"
 [[ ! -e $shortcut ]] || fail "the Start-menu entry is left behind"
 "$WINE" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller is still registered"
-expect_eq "files of the prefix after uninstalling" "$(files_under "$WINEPREFIX/drive_c")" "$before"
+drive_listing >"$E2E_WORK/after"
+expect_eq "files the packages left on the drive" "$(comm -13 "$E2E_WORK/before" "$E2E_WORK/after" | paste -sd' ')" ""
