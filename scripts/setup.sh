@@ -17,6 +17,7 @@ packages=(
     at-spi2-core python3-pyatspi              # the end-to-end test of what a screen reader hears
     desktop-file-utils appstream dpkg-dev file        # the desktop files' validators, the package
     python3                                   # writes and checks the identifier lists
+    dbus-daemon                               # a live session bus for the end-to-end tests
 )
 
 missing=()

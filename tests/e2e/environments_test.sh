@@ -26,7 +26,9 @@ while True:
     held.append(bus.accept()[0])
 ' "$E2E_WORK/dead_bus" &
 dead_bus_pid=$!
-trap 'kill "$dead_bus_pid" 2>/dev/null; rm -rf "$E2E_WORK"' EXIT
+# And a live one, whose accessibility service is missing, as on most desktops without a reader.
+live_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_WORK/live_bus_pid" | head -n1)
+trap 'kill "$dead_bus_pid" "$(cat "$E2E_WORK/live_bus_pid")" 2>/dev/null; rm -rf "$E2E_WORK"' EXIT
 wait_until "the dead bus listens" test -S "$E2E_WORK/dead_bus"
 
 # Everything Qt would read from its command line, were it given one.
@@ -44,6 +46,7 @@ rows=(
     'display that is not    | env DISPLAY=:97 "$TOBRELIN"                                   | refuses: an X display is needed, and the display ":97" cannot be opened'
     'standard error closed  | env XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$TOBRELIN" 2>&-      | runs'
     'all three closed, no runtime folder | env -u XDG_RUNTIME_DIR "$TOBRELIN" <&- >&- 2>&-  | runs'
+    'live session bus       | env DBUS_SESSION_BUS_ADDRESS="$live_bus" "$TOBRELIN"         | runs'
     'silent session bus     | env DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/dead_bus" "$TOBRELIN" | runs'
     'address space of 100 MB | sh -c "ulimit -v 100000 && exec \"\$0\"" "$TOBRELIN"           | runs'
     'Qt options given       | "$TOBRELIN" -stylesheet "$E2E_WORK/wreck.qss" -qwindowtitle Renamed -platform offscreen -reverse | runs'
