@@ -4,10 +4,14 @@ medians, ratios to the bare window, peak memory, article openings and an idle wa
 Called by run_benchmarks.sh inside a private X server."""
 
 import argparse
+import os
 import random
+import socket
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
 import xml.etree.ElementTree as ElementTree
 
 # Openings: the page's image button and the topic label, by their names in the menu's definition.
@@ -31,13 +35,30 @@ def opening(points, page, label):
     return ["--open", "%d,%d,%d,%d" % (points[page] + points[label])]
 
 
-def probe(probe_path, program, extra=(), tries=2):
-    out = subprocess.run([probe_path, *extra, "--", program], capture_output=True, text=True, timeout=120)
+def silent_session_bus():
+    """The address of a session bus that accepts connections and never answers, as a hung daemon."""
+    path = os.path.join(tempfile.mkdtemp(), "bus")
+    bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    bus.bind(path)
+    bus.listen(64)
+
+    def hold_every_connection():
+        held = []
+        while True:
+            held.append(bus.accept()[0])
+
+    threading.Thread(target=hold_every_connection, daemon=True).start()
+    return "unix:path=" + path
+
+
+def probe(probe_path, program, extra=(), tries=2, env=None):
+    out = subprocess.run([probe_path, *extra, "--", program], capture_output=True, text=True, timeout=120,
+                         env=env)
     if out.returncode != 0:
         # A run the window manager or a busy machine held up past the probe's deadline is run again.
         if tries > 1:
             print("  (run of %s failed, once more)" % program.rsplit("/", 1)[-1], file=sys.stderr)
-            return probe(probe_path, program, extra, tries - 1)
+            return probe(probe_path, program, extra, tries - 1, env)
         sys.exit("paint_probe failed on %s: %s" % (program, out.stderr.strip()))
     values = {}
     for line in out.stdout.splitlines():
@@ -64,7 +85,10 @@ def main():
         "bare Qt window": args.build + "/bench/bare_window",
         "bare window + Cyrillic label": args.build + "/bench/bare_label",
         "Tobrelin": args.build + "/src/tobrelin",
+        "Tobrelin, silent session bus": args.build + "/src/tobrelin",
     }
+    # A bare window under a silent bus maps, then waits on it for good: only the program runs there.
+    environments = {"Tobrelin, silent session bus": dict(os.environ, DBUS_SESSION_BUS_ADDRESS=silent_session_bus())}
     points = control_points(args.form)
     first_paint = {name: [] for name in programs}
     cpu = {name: [] for name in programs}
@@ -73,8 +97,8 @@ def main():
     reopen = {key: [] for key in TARGETS}
 
     # A first, unmeasured run of each fills the file cache and lets the window manager settle.
-    for program in programs.values():
-        probe(probe_path, program)
+    for name, program in programs.items():
+        probe(probe_path, program, env=environments.get(name))
 
     # Each round runs every program once, and the program once for each target article, in a
     # shuffled order, so that a busy moment of the machine does not fall on one of them alone.
@@ -86,7 +110,7 @@ def main():
             if target:
                 extra += opening(points, *WARM_UP) + opening(points, *TARGETS[target])
                 extra += (opening(points, *WARM_UP) + opening(points, *TARGETS[target])) * args.reopens
-            values = probe(probe_path, programs[name], extra)
+            values = probe(probe_path, programs[name], extra, env=environments.get(name))
             first_paint[name].append(float(values["first_paint_ms"][0]))
             cpu[name].append(float(values["first_paint_cpu_ms"][0]))
             peak_rss[name].append(int(values["peak_rss_kib"][0]) / 1024)
