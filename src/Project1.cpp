@@ -1,5 +1,6 @@
 #include "host_startup.h"
 #include "program_windows.h"
+#include "shell_open.h"
 #include "tapplication.h"
 
 int main(int, char *argv[])
@@ -15,6 +16,7 @@ int main(int, char *argv[])
     int argc = 1;
     TApplication app(argc, argv);
     HostStartup::settleSessionBus();
+    ShellOpen::watchDesktopOpener();
     ProgramWindows windows;
     return app.exec();
 }

@@ -17,4 +17,11 @@ QUrl webAddress(const QString &target);
 // desktop has no opener or the shell refuses it.
 bool open(const QString &target);
 
+// Qt hands a web address to the desktop's opener (xdg-open) and does not wait for its answer, so an
+// opener that fails goes unnoticed. Once this is called, the program starts the opener itself and,
+// should it fail, shows the note of a link that could not open its page (LinkFailureTip). Where
+// Qt's own handling is exact (Windows), this does nothing. Tests leave it out: their addresses go
+// to a recorder, never to a desktop.
+void watchDesktopOpener();
+
 } // namespace ShellOpen

@@ -15,4 +15,8 @@ bool openWebAddress(const QUrl &url)
     return result > 32;
 }
 
+void watchDesktopOpener()
+{
+}
+
 } // namespace ShellOpen

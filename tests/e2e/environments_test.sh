@@ -13,6 +13,10 @@ printf '%s\n' "\$*" >>"$E2E_WORK/opened"
 SCRIPT
 chmod +x "$E2E_WORK/bin/xdg-open"
 export PATH="$E2E_WORK/bin:$PATH"
+# And one that fails, as xdg-open does when it finds nothing to open the address with.
+mkdir -p "$E2E_WORK/failing"
+printf '#!/bin/sh\nexit 4\n' >"$E2E_WORK/failing/xdg-open"
+chmod +x "$E2E_WORK/failing/xdg-open"
 unset BROWSER DEFAULT_BROWSER
 
 # A session bus that accepts connections and never answers, as a hung bus daemon does.
@@ -51,6 +55,7 @@ rows=(
     'address space of 100 MB | sh -c "ulimit -v 100000 && exec \"\$0\"" "$TOBRELIN"           | runs'
     'Qt options given       | "$TOBRELIN" -stylesheet "$E2E_WORK/wreck.qss" -qwindowtitle Renamed -platform offscreen -reverse | runs'
     'no opener              | env PATH="$E2E_WORK/nothing" "$TOBRELIN"                     | notes'
+    'opener fails           | env PATH="$E2E_WORK/failing:$PATH" "$TOBRELIN"               | notes'
     'C locale               | env LANG=C LC_ALL=C "$TOBRELIN"                               | runs'
     'read-only home         | env HOME="$E2E_WORK/home" "$TOBRELIN"                         | runs'
     '16 descriptors         | sh -c "ulimit -n 16 && exec \"\$0\"" "$TOBRELIN"               | runs'
