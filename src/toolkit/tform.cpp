@@ -237,7 +237,7 @@ void TForm::bringToFront()
         windowHandle()->setFramePosition(place);
         show();
         // Qt places a window by the frame it knew before the creation hook changed the style.
-        Win32WindowStyle::placeOuterCorner(this, m_place);
+        Win32WindowStyle::placeOuterCorner(this, place);
     }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
