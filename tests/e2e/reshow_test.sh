@@ -16,11 +16,21 @@ active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') == "$(hex "$
 in_front() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}') == "$(hex "$1")" ]]; }
 withdrawn() { xwininfo -id "$1" -children | grep -q 'Parent window id: .*(the root window)'; }
 
+# The window manager may still be playing the viewer's restore, with the window elsewhere than
+# its place, so the pointer is moved again until it rests on the viewer's frame.
+pointer_on_viewer() { # viewer frame
+    local x y w h
+    read -r x y w h < <(client_geometry "$1")
+    xdotool mousemove $((x + 300)) $((y + 200))
+    [[ $(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p') == "$2" ]]
+}
 # The first line of the article the viewer shows, as the clipboard gets it.
 first_line() { # viewer
     mark_clipboard
-    click_at "$1" 300 200
-    xdotool key --clearmodifiers ctrl+Home shift+End ctrl+c
+    local frame
+    frame=$(($(xwininfo -id "$1" -children | awk '/Parent window id:/ {print $4}')))
+    wait_until "the pointer rests on the viewer" pointer_on_viewer "$1" "$frame"
+    xdotool click 1 key --clearmodifiers ctrl+Home shift+End ctrl+c
     copied_text
 }
 
