@@ -13,9 +13,16 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS wi
 
 # tobrelin_run_under_wine(<test>...)
 # The tests, already added, run in the prefix, with Wine's own messages left out.
+# Suites of the offscreen platform that are not in TOBRELIN_WINE_SUITES are left out of the run.
 function(tobrelin_run_under_wine)
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
         "WINEPREFIX=set:${TOBRELIN_WINE_PREFIX}" "WINEDEBUG=set:-all")
     set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
     set_property(TEST ${ARGN} APPEND PROPERTY LABELS wine)
+    foreach(test IN LISTS ARGN)
+        get_property(labels TEST ${test} PROPERTY LABELS)
+        if("offscreen" IN_LIST labels AND NOT test IN_LIST TOBRELIN_WINE_SUITES)
+            set_property(TEST ${test} PROPERTY DISABLED ON)
+        endif()
+    endforeach()
 endfunction()
