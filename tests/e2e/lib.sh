@@ -47,6 +47,17 @@ copy_arrived() {
     [[ $COPIED != - ]]
 }
 
+# Puts a stand-in for the desktop's opener first on PATH: it records each address it is asked to
+# open, a line each, in $E2E_WORK/opened.
+record_opened_addresses() {
+    cat >"$E2E_WORK/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_WORK/opened"
+SCRIPT
+    chmod +x "$E2E_WORK/xdg-open"
+    export PATH="$E2E_WORK:$PATH"
+}
+
 # Starts the program in the background; sets PROGRAM_PID.
 start_program() {
     "$TOBRELIN" 2>>"${E2E_LOG:-/dev/null}" &

@@ -3,14 +3,8 @@
 # "Exit".
 source "$(dirname "$0")/lib.sh"
 
-# A stand-in for the desktop's opener: records the address it is asked to open.
+record_opened_addresses
 opener_dir=$E2E_WORK
-cat >"$opener_dir/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opener_dir/opened"
-SCRIPT
-chmod +x "$opener_dir/xdg-open"
-export PATH="$opener_dir:$PATH"
 
 capture_screen empty
 start_program

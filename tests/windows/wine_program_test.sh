@@ -10,14 +10,9 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# Wine hands web addresses to the X side's opener; this stand-in records them.
+# Wine hands web addresses to the X side's opener, which records them.
+record_opened_addresses
 opener_dir=$E2E_WORK
-cat >"$opener_dir/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opener_dir/opened"
-SCRIPT
-chmod +x "$opener_dir/xdg-open"
-export PATH="$opener_dir:$PATH"
 
 # Windows' own view of a window of the program: "<outer left> <outer top>|<client size>|<style>".
 native_window() { # title
